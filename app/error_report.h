@@ -1,0 +1,49 @@
+#pragma once
+// What the default error report says and does, the same on every platform:
+// its text, the exit codes, and the optional debug log.
+
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+// The silent abort: reported with no message at all.
+class EAbort : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Raised at start-up when a window class has no stored description.
+class EResNotFound : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+inline constexpr int ExitCodeNormal = 0;          // window closed, or Cancel in a report
+inline constexpr int ExitCodeStartupFailure = 217;  // OK on a report of a failed start-up
+
+// "Form resource TKalkulacka not found. For resourceless forms ..."
+std::string FormResourceNotFoundMessage(std::string_view className);
+
+// The message with a full stop appended unless it is empty or has one.
+std::string WithFullStop(std::string message);
+
+// The whole text of the report box; lineBreak is the platform's ("\n" or "\r\n").
+std::string ErrorReportText(const std::string& message, std::string_view lineBreak);
+
+inline constexpr std::string_view ErrorReportOkCaption = "&OK";
+inline constexpr std::string_view ErrorReportCancelCaption = "Cancel";
+
+// The executable's file name without directory or extension.
+std::string ApplicationTitle(std::string_view executablePath);
+
+// The debug log file: "--debug-log=FILE" among the arguments, else the value of
+// the environment variable <title>_debuglog (passed in as environmentValue).
+std::optional<std::string> DebugLogPath(std::span<const std::string_view> arguments,
+                                        const char* environmentValue);
+
+// Appends "TApplication.HandleException <message>" and the back-trace lines.
+// Failure to write is ignored: the log must never stop the report.
+void AppendHandleExceptionToDebugLog(const std::string& path, const std::string& message,
+                                     std::span<const std::string> backtrace);

@@ -1,0 +1,49 @@
+#pragma once
+// The press of "Prepocitaj": the amount in euros, the rate table and the
+// result text.
+
+#include <array>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "number_text.h"
+
+class EOverflow : public std::runtime_error {
+public:
+    EOverflow() : std::runtime_error("Floating point overflow") {}
+};
+
+class EInvalidOp : public std::runtime_error {
+public:
+    EInvalidOp() : std::runtime_error("Invalid floating point operation") {}
+};
+
+struct RateRow {
+    int Order;
+    std::string_view ChoiceControl;
+    std::string_view Caption;
+    long double Rate;  // target currency units per euro
+    std::string_view Suffix;
+};
+
+inline constexpr std::array<RateRow, 4> RateTable{{
+    {1, "RadioButton5", "Zlote", 4.318L, " Zlote"},
+    {2, "RadioButton6", "Dolar", 1.0893L, " Dolarov"},
+    {3, "RadioButton7", "Libra", 0.89L, " Libry"},
+    {4, "RadioButton8", "CZK", 27.021L, " CZK"},
+}};
+
+inline constexpr std::string_view NegativeAmountWarning = "Zadaj kladne";
+
+// The two captions the press can change.
+struct Captions {
+    std::string Label2 = "Na";
+    std::string Label3;
+};
+
+// Runs one press. checkedRow is 0 when no choice is checked, otherwise the
+// Order of the checked row. Throws EConvertError, EOverflow or EInvalidOp;
+// captions set before the failure stay set.
+void Convert(std::string_view amountText, int checkedRow, const FormatSettings& settings,
+             Captions& captions);

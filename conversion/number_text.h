@@ -1,0 +1,25 @@
+#pragma once
+// Text to number and number to text, following the two separators of the
+// user's locale.
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+struct FormatSettings {
+    char DecimalSeparator = '.';
+    char ThousandSeparator = ',';
+};
+
+// Raised for a text that is not a number; what() is the text between double
+// quotes followed by " is an invalid float".
+class EConvertError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Reads an amount as an extended-precision value (64-bit mantissa).
+long double StrToFloat(std::string_view text, const FormatSettings& settings);
+
+// Writes a double in the general format with up to 15 significant digits.
+std::string FloatToStr(double value, const FormatSettings& settings);
