@@ -1,0 +1,266 @@
+#include "big_integer.h"
+
+#include <algorithm>
+#include <bit>
+#include <stdexcept>
+
+namespace {
+
+constexpr std::uint32_t kLargestPowerOfFiveInLimb = 1'220'703'125;  // 5^13
+constexpr int kLargestPowerOfFiveExponent = 13;
+constexpr std::uint32_t kBillion = 1'000'000'000;  // 10^9, the decimal chunk
+
+}  // namespace
+
+BigInteger::BigInteger(std::uint64_t value) {
+    limbs_[0] = static_cast<std::uint32_t>(value);
+    limbs_[1] = static_cast<std::uint32_t>(value >> 32);
+    size_ = 2;
+    Trim();
+}
+
+BigInteger& BigInteger::operator=(const BigInteger& other) {
+    // Only the limbs in use are copied: the array is large, the values mostly small.
+    std::copy_n(other.limbs_.begin(), other.size_, limbs_.begin());
+    std::fill(limbs_.begin() + other.size_, limbs_.begin() + std::max(size_, other.size_), 0u);
+    size_ = other.size_;
+    return *this;
+}
+
+BigInteger BigInteger::FromDecimalDigits(std::string_view digits) {
+    BigInteger result;
+    std::size_t chunkLength = digits.size() % 9;
+    if (chunkLength == 0) chunkLength = 9;
+    std::size_t position = 0;
+    while (position < digits.size()) {
+        std::uint32_t chunk = 0;
+        std::uint32_t scale = 1;
+        for (std::size_t i = 0; i < chunkLength; ++i) {
+            chunk = chunk * 10 + static_cast<std::uint32_t>(digits[position + i] - '0');
+            scale *= 10;
+        }
+        result.MultiplyBy(scale);
+        result.Add(chunk);
+        position += chunkLength;
+        chunkLength = 9;
+    }
+    return result;
+}
+
+BigInteger BigInteger::PowerOfFive(int exponent) {
+    BigInteger result(1);
+    result.MultiplyByPowerOfFive(exponent);
+    return result;
+}
+
+int BigInteger::BitLength() const {
+    if (size_ == 0) return 0;
+    return (size_ - 1) * 32 + std::bit_width(limbs_[size_ - 1]);
+}
+
+bool BigInteger::Bit(int position) const {
+    const int limb = position / 32;
+    if (position < 0 || limb >= size_) return false;
+    return ((limbs_[limb] >> (position % 32)) & 1u) != 0;
+}
+
+std::uint64_t BigInteger::BitsAt(int position, int count) const {
+    std::uint64_t result = 0;
+    // Three limbs cover any 64-bit window; gather them, then shift into place.
+    const int firstLimb = position / 32;
+    const int offset = position % 32;
+    std::uint64_t low = 0;
+    std::uint64_t high = 0;
+    auto limbAt = [this](int index) -> std::uint64_t {
+        return index >= 0 && index < size_ ? limbs_[index] : 0;
+    };
+    low = limbAt(firstLimb) | (limbAt(firstLimb + 1) << 32);
+    high = limbAt(firstLimb + 2);
+    result = low >> offset;
+    if (offset != 0) result |= high << (64 - offset);
+    if (count < 64) result &= (std::uint64_t{1} << count) - 1;
+    return result;
+}
+
+bool BigInteger::AnyBitBelow(int position) const {
+    if (position <= 0) return false;
+    const int fullLimbs = std::min(position / 32, size_);
+    for (int i = 0; i < fullLimbs; ++i) {
+        if (limbs_[i] != 0) return true;
+    }
+    const int rest = position % 32;
+    if (rest == 0 || fullLimbs >= size_ || fullLimbs < position / 32) return false;
+    return (limbs_[fullLimbs] & ((1u << rest) - 1)) != 0;
+}
+
+void BigInteger::Add(std::uint32_t value) {
+    std::uint64_t carry = value;
+    for (int i = 0; carry != 0 && i < size_; ++i) {
+        carry += limbs_[i];
+        limbs_[i] = static_cast<std::uint32_t>(carry);
+        carry >>= 32;
+    }
+    if (carry != 0) {
+        CheckCapacity(size_ + 1);
+        limbs_[size_++] = static_cast<std::uint32_t>(carry);
+    }
+}
+
+void BigInteger::MultiplyBy(std::uint32_t factor) {
+    if (factor == 0) {
+        std::fill_n(limbs_.begin(), size_, 0u);
+        size_ = 0;
+        return;
+    }
+    std::uint64_t carry = 0;
+    for (int i = 0; i < size_; ++i) {
+        carry += std::uint64_t{limbs_[i]} * factor;
+        limbs_[i] = static_cast<std::uint32_t>(carry);
+        carry >>= 32;
+    }
+    if (carry != 0) {
+        CheckCapacity(size_ + 1);
+        limbs_[size_++] = static_cast<std::uint32_t>(carry);
+    }
+}
+
+void BigInteger::MultiplyBy(std::uint64_t factor) {
+    const auto low = static_cast<std::uint32_t>(factor);
+    const auto high = static_cast<std::uint32_t>(factor >> 32);
+    if (high == 0) {
+        MultiplyBy(low);
+        return;
+    }
+    // this * factor = this * low + (this * high) << 32, limb by limb.
+    CheckCapacity(size_ + 2);
+    std::array<std::uint32_t, 2> factorLimbs{low, high};
+    std::array<std::uint32_t, kCapacityLimbs> product{};
+    for (int i = 0; i < size_; ++i) {
+        std::uint64_t carry = 0;
+        for (int j = 0; j < 2; ++j) {
+            carry += std::uint64_t{limbs_[i]} * factorLimbs[j] + product[i + j];
+            product[i + j] = static_cast<std::uint32_t>(carry);
+            carry >>= 32;
+        }
+        product[i + 2] = static_cast<std::uint32_t>(carry);
+    }
+    std::copy_n(product.begin(), size_ + 2, limbs_.begin());
+    size_ += 2;
+    Trim();
+}
+
+void BigInteger::MultiplyByPowerOfTen(int exponent) {
+    MultiplyByPowerOfFive(exponent);
+    ShiftLeft(exponent);
+}
+
+void BigInteger::MultiplyByPowerOfFive(int exponent) {
+    while (exponent >= kLargestPowerOfFiveExponent) {
+        MultiplyBy(kLargestPowerOfFiveInLimb);
+        exponent -= kLargestPowerOfFiveExponent;
+    }
+    std::uint32_t rest = 1;
+    for (int i = 0; i < exponent; ++i) rest *= 5;
+    MultiplyBy(rest);
+}
+
+void BigInteger::ShiftLeft(int bits) {
+    if (size_ == 0 || bits == 0) return;
+    const int limbShift = bits / 32;
+    const int bitShift = bits % 32;
+    CheckCapacity(size_ + limbShift + 1);
+    limbs_[size_ + limbShift] = 0;
+    for (int i = size_ - 1; i >= 0; --i) {
+        const std::uint64_t shifted = std::uint64_t{limbs_[i]} << bitShift;
+        limbs_[i + limbShift + 1] |= static_cast<std::uint32_t>(shifted >> 32);
+        limbs_[i + limbShift] = static_cast<std::uint32_t>(shifted);
+    }
+    std::fill_n(limbs_.begin(), limbShift, 0u);
+    size_ += limbShift + 1;
+    Trim();
+}
+
+void BigInteger::ShiftRightByOne() {
+    for (int i = 0; i < size_; ++i) {
+        const std::uint32_t next = i + 1 < size_ ? limbs_[i + 1] : 0;
+        limbs_[i] = (limbs_[i] >> 1) | (next << 31);
+    }
+    Trim();
+}
+
+void BigInteger::Subtract(const BigInteger& smaller) {
+    std::int64_t borrow = 0;
+    for (int i = 0; i < size_; ++i) {
+        std::int64_t difference = std::int64_t{limbs_[i]} - borrow;
+        if (i < smaller.size_) difference -= smaller.limbs_[i];
+        borrow = difference < 0 ? 1 : 0;
+        limbs_[i] = static_cast<std::uint32_t>(difference + (borrow << 32));
+    }
+    Trim();
+}
+
+std::uint32_t BigInteger::DivideBy(std::uint32_t divisor) {
+    std::uint64_t remainder = 0;
+    for (int i = size_ - 1; i >= 0; --i) {
+        const std::uint64_t current = (remainder << 32) | limbs_[i];
+        limbs_[i] = static_cast<std::uint32_t>(current / divisor);
+        remainder = current % divisor;
+    }
+    Trim();
+    return static_cast<std::uint32_t>(remainder);
+}
+
+std::string BigInteger::ToDecimalDigits() const {
+    if (size_ == 0) return "0";
+    BigInteger rest = *this;
+    std::string reversed;
+    while (!rest.IsZero()) {
+        std::uint32_t chunk = rest.DivideBy(kBillion);
+        for (int i = 0; i < 9; ++i) {
+            reversed.push_back(static_cast<char>('0' + chunk % 10));
+            chunk /= 10;
+        }
+    }
+    while (reversed.size() > 1 && reversed.back() == '0') reversed.pop_back();
+    return {reversed.rbegin(), reversed.rend()};
+}
+
+int Compare(const BigInteger& left, const BigInteger& right) {
+    if (left.size_ != right.size_) return left.size_ < right.size_ ? -1 : 1;
+    for (int i = left.size_ - 1; i >= 0; --i) {
+        if (left.limbs_[i] != right.limbs_[i]) return left.limbs_[i] < right.limbs_[i] ? -1 : 1;
+    }
+    return 0;
+}
+
+bool Divide(const BigInteger& dividend, const BigInteger& divisor, BigInteger& quotient) {
+    quotient = BigInteger();
+    if (divisor.size_ == 1) {
+        quotient = dividend;
+        return quotient.DivideBy(divisor.limbs_[0]) != 0;
+    }
+    // Schoolbook binary long division. The callers ask for quotients of
+    // about 66 bits, so the loop runs that many times whatever the sizes.
+    const int quotientBits = dividend.BitLength() - divisor.BitLength() + 1;
+    if (quotientBits <= 0) return !dividend.IsZero();
+    BigInteger remainder = dividend;
+    BigInteger shiftedDivisor = divisor;
+    shiftedDivisor.ShiftLeft(quotientBits - 1);
+    for (int bit = quotientBits - 1; bit >= 0; --bit) {
+        quotient.ShiftLeft(1);
+        if (Compare(remainder, shiftedDivisor) >= 0) {
+            remainder.Subtract(shiftedDivisor);
+            quotient.Add(1);
+        }
+        shiftedDivisor.ShiftRightByOne();
+    }
+    return !remainder.IsZero();
+}
+
+void BigInteger::Trim() {
+    while (size_ > 0 && limbs_[size_ - 1] == 0) --size_;
+}
+
+void BigInteger::CheckCapacity(int limbs) const {
+    if (limbs > kCapacityLimbs) throw std::length_error("BigInteger capacity exceeded");
+}

@@ -1,0 +1,77 @@
+#include "double_to_decimal.h"
+
+#include <cstddef>
+#include <utility>
+
+namespace {
+
+constexpr std::size_t kFirstStageDigits = 17;
+constexpr std::size_t kShownDigits = 15;
+
+// Adds one unit in the last place of a digit run; returns whether it carried
+// out of the first digit (the run is then all zeros).
+bool IncrementLastDigit(std::string& digits) {
+    for (std::size_t position = digits.size(); position-- > 0;) {
+        if (digits[position] != '9') {
+            ++digits[position];
+            return false;
+        }
+        digits[position] = '0';
+    }
+    return true;
+}
+
+// Shortens digits (value = digits * 10^exponent) to count digits, adjusting
+// the exponent; roundUp decides from the digit after the kept ones and
+// whether anything non-zero follows it.
+template <typename RoundUp>
+void Shorten(std::string& digits, int& exponent, std::size_t count, RoundUp roundUp) {
+    if (digits.size() <= count) return;
+    const char next = digits[count];
+    const bool laterNonZero = digits.find_first_not_of('0', count + 1) != std::string::npos;
+    exponent += static_cast<int>(digits.size() - count);
+    digits.resize(count);
+    if (roundUp(next, laterNonZero, digits.back()) && IncrementLastDigit(digits)) {
+        // 99..9 + 1 = 100..0: one digit too many, dropped as a zero.
+        digits.insert(digits.begin(), '1');
+        digits.pop_back();
+        ++exponent;
+    }
+}
+
+}  // namespace
+
+ScientificDigits NumberTextDigits(const BinaryValue& value) {
+    ScientificDigits result;
+    if (value.Mantissa == 0) {
+        result.Digits.assign(kShownDigits, '0');
+        return result;
+    }
+
+    // The exact decimal expansion: m * 2^e is an integer times 2^e for
+    // e >= 0, and m * 5^-e * 10^e otherwise.
+    BigInteger exact(value.Mantissa);
+    int exponent = 0;
+    if (value.Exponent >= 0) {
+        exact.ShiftLeft(value.Exponent);
+    } else {
+        exact.MultiplyByPowerOfFive(-value.Exponent);
+        exponent = value.Exponent;
+    }
+    std::string digits = exact.ToDecimalDigits();
+
+    // First stage: the nearest 17-digit value, ties to even (a double can lie
+    // exactly halfway, e.g. 1125899906842623.75).
+    Shorten(digits, exponent, kFirstStageDigits, [](char next, bool laterNonZero, char last) {
+        return next > '5' || (next == '5' && (laterNonZero || (last - '0') % 2 != 0));
+    });
+    // Second stage: from those 17 digits to 15 by the 16th digit alone, so a
+    // tie at the 15th goes away from zero and 0.4999.. can round up via the first stage.
+    Shorten(digits, exponent, kShownDigits,
+            [](char next, bool, char) { return next >= '5'; });
+
+    result.Exponent = exponent + static_cast<int>(digits.size()) - 1;
+    digits.resize(kShownDigits, '0');
+    result.Digits = std::move(digits);
+    return result;
+}

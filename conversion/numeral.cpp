@@ -1,0 +1,88 @@
+#include "numeral.h"
+
+#include <string>
+
+#include "decimal_to_extended.h"
+
+namespace {
+
+// Exponents beyond this many decimal places give zero or infinity whatever
+// the digits are, so larger ones are held at it.
+constexpr int kExponentLimit = 100'000;
+
+bool IsDigit(char character) { return character >= '0' && character <= '9'; }
+
+bool EqualsIgnoringCase(std::string_view text, std::string_view word) {
+    if (text.size() != word.size()) return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char letter = text[i];
+        if (letter >= 'A' && letter <= 'Z') letter = static_cast<char>(letter - 'A' + 'a');
+        if (letter != word[i]) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<BinaryValue> ReadNumeral(std::string_view text) {
+    std::size_t position = 0;
+    const auto atEnd = [&] { return position >= text.size(); };
+
+    // Leading spaces are already trimmed; one sign may follow.
+    while (!atEnd() && text[position] == ' ') ++position;
+    bool negative = false;
+    if (!atEnd() && (text[position] == '+' || text[position] == '-')) {
+        negative = text[position] == '-';
+        ++position;
+    }
+
+    if (atEnd() || !(IsDigit(text[position]) || text[position] == '.' ||
+                     text[position] == 'E' || text[position] == 'e')) {
+        const std::string_view rest = text.substr(std::min(position, text.size()));
+        BinaryValue special;
+        special.Negative = negative;
+        if (EqualsIgnoringCase(rest, "inf")) {
+            special.kind = BinaryValue::Kind::Infinity;
+            return special;
+        }
+        if (EqualsIgnoringCase(rest, "nan")) {
+            special.kind = BinaryValue::Kind::NotANumber;
+            return special;
+        }
+        return std::nullopt;
+    }
+
+    // digits [. digits]: both runs may be empty.
+    std::string digits;
+    while (!atEnd() && IsDigit(text[position])) digits.push_back(text[position++]);
+    int fractionDigits = 0;
+    if (!atEnd() && text[position] == '.') {
+        ++position;
+        while (!atEnd() && IsDigit(text[position])) {
+            digits.push_back(text[position++]);
+            ++fractionDigits;
+        }
+    }
+
+    // E or e, then a sign and any digits, or at least one digit.
+    int exponent = 0;
+    if (!atEnd() && (text[position] == 'E' || text[position] == 'e')) {
+        ++position;
+        if (atEnd()) return std::nullopt;
+        bool exponentNegative = false;
+        if (text[position] == '+' || text[position] == '-') {
+            exponentNegative = text[position] == '-';
+            ++position;
+        } else if (!IsDigit(text[position])) {
+            return std::nullopt;
+        }
+        while (!atEnd() && IsDigit(text[position])) {
+            if (exponent < kExponentLimit) exponent = exponent * 10 + (text[position] - '0');
+            ++position;
+        }
+        if (exponentNegative) exponent = -exponent;
+    }
+
+    if (!atEnd()) return std::nullopt;
+    return DecimalToExtended(negative, digits, exponent - fractionDigits);
+}

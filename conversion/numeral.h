@@ -1,0 +1,12 @@
+#pragma once
+// The grammar of an amount once its separators are settled and its ends
+// trimmed: an optional sign, then "Inf", "Nan" or a decimal numeral.
+
+#include <optional>
+#include <string_view>
+
+#include "binary_rounding.h"
+
+// The extended value of text, with "." as decimal point and no grouping;
+// nothing when text is not a number.
+std::optional<BinaryValue> ReadNumeral(std::string_view text);
