@@ -1,0 +1,14 @@
+// Kalkulacka: converts an amount in euros to zloty, dollars, pounds or Czech
+// koruna.
+
+#include "application.h"
+#include "form.h"
+#include "unit1.h"
+
+int main(int argc, char** argv) {
+    RequireDerivedFormResource = true;
+    Application application(argc, argv);
+    application.Initialize();
+    application.CreateForm(Kalkulacka);
+    return application.Run();
+}

@@ -1,0 +1,98 @@
+#include "application.h"
+
+#include <QIcon>
+#include <QWidget>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+#include <vector>
+
+#include "backtrace.h"
+#include "error_report.h"
+#include "error_report_box.h"
+#include "locale_settings.h"
+
+Application::Application(int& argc, char** argv)
+    : QApplication(argc, argv),
+      formatSettings_(FormatSettingsFromUserLocale()),
+      title_(ApplicationTitle(argc > 0 ? argv[0] : "")) {
+    Q_INIT_RESOURCE(kalkulacka);
+    std::vector<std::string> arguments;
+    for (const QString& argument : QCoreApplication::arguments()) arguments.push_back(argument.toStdString());
+    const std::vector<std::string_view> views(arguments.begin(), arguments.end());
+    debugLogPath_ = DebugLogPath(views, std::getenv((title_ + "_debuglog").c_str()));
+}
+
+Application* Application::Instance() { return static_cast<Application*>(QCoreApplication::instance()); }
+
+void Application::Initialize() {
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/kalkulacka-%1.png").arg(size), QSize(size, size));
+    setWindowIcon(icon);
+}
+
+int Application::Run() {
+    if (mainForm_ != nullptr) mainForm_->show();
+    return exec();
+}
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        HandleException(std::current_exception());
+        return false;
+    }
+}
+
+bool Application::event(QEvent* event) {
+    // A changed locale of the session: numbers are read and written with the
+    // new separators from the next press on.
+    if (event->type() == QEvent::LocaleChange) formatSettings_ = FormatSettingsFromUserLocale();
+    return QApplication::event(event);
+}
+
+namespace {
+// The message of an error, or nothing for the silent abort.
+std::optional<std::string> MessageOf(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const EAbort&) {
+        return std::nullopt;
+    } catch (const std::exception& exception) {
+        return std::string(exception.what());
+    } catch (...) {
+        return std::string("Unknown error");
+    }
+}
+}  // namespace
+
+void Application::HandleException(std::exception_ptr error) {
+    if (reporting_) EndProcessNow(ExitCodeNormal);
+    const std::optional<std::string> message = MessageOf(error);
+    if (!message) return;
+    if (!Report(*message)) EndProcessNow(ExitCodeNormal);
+}
+
+void Application::ReportStartupFailure(std::exception_ptr error) {
+    if (const std::optional<std::string> message = MessageOf(error)) Report(*message);
+    EndProcessNow(ExitCodeStartupFailure);
+}
+
+bool Application::Report(const std::string& message) {
+    reporting_ = true;
+    if (debugLogPath_) AppendHandleExceptionToDebugLog(*debugLogPath_, message, CurrentBacktrace());
+    const QString caption = QString::fromStdString(title_);
+    const bool ok = ExceptionDialog == ExceptionDialogKind::aedOkMessageBox
+                        ? (ShowBareMessageBox(activeWindow(), caption, message), true)
+                        : ShowErrorReportBox(activeWindow(), caption, message);
+    reporting_ = false;
+    return ok;
+}
+
+void EndProcessNow(int exitCode) {
+    std::fflush(nullptr);
+    std::_Exit(exitCode);
+}

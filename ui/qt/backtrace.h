@@ -1,0 +1,7 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The calling thread's stack, innermost frame first, one symbolised line per frame.
+std::vector<std::string> CurrentBacktrace();
