@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Builds the Debian package with CPack, checks it with lintian, installs it
+# with apt-get, starts the installed program and removes the package again.
+# Needs root (it installs into the system); skips otherwise.
+# Usage: debian_package_test.sh BUILD_DIRECTORY
+source "$(dirname "$0")/desktop_test_helpers.sh"
+source "$(dirname "$0")/installed_files_checks.sh"
+
+build=$1
+package=kalkulacka
+
+[ "$(id -u)" -eq 0 ] || skip "installing a package needs root"
+if [ "$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null)" = installed ]; then
+    skip "$package is already installed on this machine; not replacing it"
+fi
+
+cpack --config "$build/CPackConfig.cmake" -B "$scratch/package" >"$scratch/cpack.log" 2>&1 ||
+    fail "cpack failed: $(cat "$scratch/cpack.log")"
+debs=("$scratch"/package/${package}_*.deb)
+[ -f "${debs[0]}" ] || fail "cpack wrote no ${package}_*.deb: $(ls "$scratch/package")"
+deb=${debs[0]}
+echo "package: $(basename "$deb")"
+dpkg-deb --field "$deb" Package Version Architecture Section Maintainer Depends Recommends
+
+depends=$(dpkg-deb --field "$deb" Depends)
+grep -q 'libqt6widgets6' <<<"$depends" || fail "Depends lacks the Qt libraries found by shlibdeps: $depends"
+
+# Errors fail the test; warnings and the rest are shown.
+echo "lintian:"
+lintian --fail-on error --tag-display-limit 0 --display-info "$deb" ||
+    fail "lintian found errors"
+
+export DEBIAN_FRONTEND=noninteractive
+at_exit "apt-get purge -y -q $package >/dev/null 2>&1"
+apt-get install -y -q -o DPkg::Lock::Timeout=120 "$deb" >"$scratch/apt-install.log" 2>&1 ||
+    fail "apt-get install failed: $(cat "$scratch/apt-install.log")"
+echo "ok: installed $(dpkg-query -W -f='${Package} ${Version}' "$package")"
+
+check_installed_files /usr
+expect_window_offscreen /usr/bin/kalkulacka
+start_xvfb
+expect_window_on_x11 /usr/bin/kalkulacka
+
+apt-get purge -y -q -o DPkg::Lock::Timeout=120 "$package" >"$scratch/apt-purge.log" 2>&1 ||
+    fail "apt-get purge failed: $(cat "$scratch/apt-purge.log")"
+[ ! -e /usr/bin/kalkulacka ] || fail "/usr/bin/kalkulacka is still there after purge"
+echo "ok: removed"
+echo "PASS"

@@ -1,0 +1,138 @@
+# Shared by the desktop tests: a scratch directory that is always removed,
+# processes that are always stopped, a private X server, and the checks that
+# the calculator really opened its window. Source it; it sets `set -euo pipefail`.
+set -euo pipefail
+
+# CTest treats this exit code as "skipped" (SKIP_RETURN_CODE).
+readonly SKIP=77
+readonly WINDOW_TITLE=Kalkulacka
+
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/kalkulacka-desktop-test.XXXXXX")
+# A private runtime directory, as a desktop session gives each user.
+export XDG_RUNTIME_DIR=$scratch/runtime
+mkdir -m 0700 "$XDG_RUNTIME_DIR"
+cleanup_commands=()
+
+# at_exit COMMAND...: runs COMMAND on exit, latest first, even after a failure.
+at_exit() {
+    cleanup_commands=("$*" "${cleanup_commands[@]}")
+}
+
+run_cleanup() {
+    local status=$?
+    local command
+    for command in "${cleanup_commands[@]}"; do
+        eval "$command" || true
+    done
+    rm -rf "$scratch"
+    exit "$status"
+}
+trap run_cleanup EXIT
+trap 'exit 130' INT TERM
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+skip() {
+    echo "SKIP: $*"
+    exit "$SKIP"
+}
+
+# stop_process PID: asks the process to end, then makes sure it has.
+stop_process() {
+    local pid=$1
+    kill -TERM "$pid" 2>/dev/null || return 0
+    local tick
+    for tick in $(seq 50); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -KILL "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+}
+
+# start_background VARIABLE COMMAND...: starts COMMAND, stores its process id
+# in VARIABLE and stops it on exit.
+start_background() {
+    local variable=$1
+    shift
+    "$@" &
+    printf -v "$variable" '%s' "$!"
+    at_exit stop_process "$!"
+}
+
+# start_xvfb: a private X server on the first free display; sets DISPLAY.
+start_xvfb() {
+    local display_file=$scratch/xvfb-display
+    start_background xvfb_pid \
+        sh -c 'exec Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1920x1080x24 3>"$1" 2>"$2"' \
+        xvfb "$display_file" "$scratch/xvfb.log"
+    local tick
+    for tick in $(seq 100); do
+        [ -s "$display_file" ] && break
+        kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$scratch/xvfb.log")"
+        sleep 0.1
+    done
+    [ -s "$display_file" ] || fail "Xvfb gave no display number within 10 s"
+    export DISPLAY=":$(cat "$display_file")"
+    unset WAYLAND_DISPLAY
+}
+
+# wait_for_window SECONDS: prints the id of the visible top-level window
+# titled exactly "Kalkulacka" on $DISPLAY, or fails after SECONDS.
+wait_for_window() {
+    local seconds=$1
+    local window
+    window=$(timeout "$seconds" xdotool search --sync --onlyvisible --name "^${WINDOW_TITLE}\$" 2>/dev/null | head -n 1) ||
+        fail "no visible window titled \"$WINDOW_TITLE\" within $seconds s"
+    [ -n "$window" ] || fail "no visible window titled \"$WINDOW_TITLE\""
+    echo "$window"
+}
+
+# expect_still_running PID SECONDS WHAT: fails if the process ends early.
+expect_still_running() {
+    local pid=$1 seconds=$2 what=$3
+    local tick
+    for tick in $(seq $((seconds * 10))); do
+        if ! kill -0 "$pid" 2>/dev/null; then
+            local status=0
+            wait "$pid" || status=$?
+            fail "$what ended after less than $seconds s with exit code $status"
+        fi
+        sleep 0.1
+    done
+}
+
+# expect_window_offscreen PROGRAM: starts PROGRAM on Qt's offscreen platform
+# and checks that it reaches its event loop with the window up: it keeps
+# running, and no error report went to its debug log (a failed start-up
+# also waits, but in an error report, which the log records).
+expect_window_offscreen() {
+    local program=$1
+    local log=$scratch/offscreen-debug.log errors=$scratch/offscreen-stderr.txt
+    local pid
+    start_background pid env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen \
+        "$program" --debug-log="$log" 2>"$errors"
+    expect_still_running "$pid" 3 "$program on the offscreen platform"
+    stop_process "$pid"
+    if [ -e "$log" ] && grep -q 'HandleException' "$log"; then
+        fail "$program reported an error at start: $(cat "$log")"
+    fi
+    echo "ok: $program runs on the offscreen platform"
+    [ -s "$errors" ] && { echo "its messages:"; cat "$errors"; }
+    return 0
+}
+
+# expect_window_on_x11 PROGRAM: starts PROGRAM on the xcb platform under
+# $DISPLAY and waits for its window to appear.
+expect_window_on_x11() {
+    local program=$1
+    local pid window
+    start_background pid env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$program"
+    window=$(wait_for_window 20)
+    kill -0 "$pid" 2>/dev/null || fail "$program ended after showing its window"
+    echo "ok: $program shows window $window \"$WINDOW_TITLE\" on X display $DISPLAY"
+    stop_process "$pid"
+}

@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Runs the calculator on a real display server: `xcb` under a private Xvfb,
+# or `wayland` under a headless weston. Usage: display_platform_test.sh PROGRAM xcb|wayland
+source "$(dirname "$0")/desktop_test_helpers.sh"
+
+program=$1
+platform=$2
+
+test_xcb() {
+    start_xvfb
+    local pid window
+    start_background pid env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$program" 2>"$scratch/stderr.txt"
+    window=$(wait_for_window 20)
+    local geometry
+    geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/^ *Geometry: //p')
+    echo "window $window \"$WINDOW_TITLE\" on $DISPLAY, size $geometry"
+    [ "$geometry" = 622x441 ] || fail "window size $geometry, expected 622x441"
+    expect_still_running "$pid" 2 "$program on X11"
+    expect_clean_stderr
+}
+
+test_wayland() {
+    command -v weston >/dev/null || skip "weston is not installed, so no Wayland compositor can be run"
+    # The compositor's socket goes into the private XDG_RUNTIME_DIR.
+    local socket=kalkulacka-test-$$ weston_log=$scratch/weston.log
+    # The "proto" log scope records every request of every client, which
+    # shows whether the calculator created and filled its window.
+    local weston_pid
+    start_background weston_pid weston --backend=headless-backend.so --socket="$socket" \
+        --idle-time=0 --no-config --log="$weston_log" --logger-scopes=log,proto
+    local tick
+    for tick in $(seq 100); do
+        [ -S "$XDG_RUNTIME_DIR/$socket" ] && break
+        kill -0 "$weston_pid" 2>/dev/null ||
+            skip "headless weston does not start here: $(tail -n 5 "$weston_log" 2>/dev/null)"
+        sleep 0.1
+    done
+    [ -S "$XDG_RUNTIME_DIR/$socket" ] || skip "headless weston opened no socket within 10 s"
+
+    local pid
+    start_background pid env -u DISPLAY QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY="$socket" \
+        "$program" 2>"$scratch/stderr.txt"
+    expect_still_running "$pid" 3 "$program on Wayland"
+    grep -q "xdg_toplevel@[0-9]*\.set_title(\"$WINDOW_TITLE\")" "$weston_log" ||
+        fail "the compositor saw no window titled \"$WINDOW_TITLE\""
+    grep -q 'wl_surface@[0-9]*\.attach(wl_buffer@' "$weston_log" ||
+        fail "the window was never drawn: the compositor received no buffer"
+    echo "the compositor saw a window \"$WINDOW_TITLE\" with a drawn buffer"
+    expect_clean_stderr
+}
+
+# Connection or plugin failures are what this test is about; anything else
+# the program prints is shown but tolerated.
+expect_clean_stderr() {
+    if grep -Ei 'could not connect|failed to create wl_display|could not load the qt platform plugin|no qt platform plugin|connection.*(refused|lost|closed)|protocol error' \
+        "$scratch/stderr.txt"; then
+        fail "$program reported a display connection problem"
+    fi
+    if [ -s "$scratch/stderr.txt" ]; then
+        echo "its messages:"
+        cat "$scratch/stderr.txt"
+    fi
+    echo "ok: $program runs on $platform"
+}
+
+case $platform in
+xcb) test_xcb ;;
+wayland) test_wayland ;;
+*) fail "unknown platform $platform" ;;
+esac

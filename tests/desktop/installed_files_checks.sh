@@ -1,0 +1,51 @@
+# The checks of an installed calculator, shared by the prefix install and the
+# Debian package: check_installed_files PREFIX. Needs desktop_test_helpers.sh.
+
+readonly APP_ID=sk.kalkulacka.Kalkulacka
+readonly ICON_SIZES=(16 32 48 64 128 256)
+
+check_installed_files() {
+    local prefix=$1
+    local desktop_entry=$prefix/share/applications/$APP_ID.desktop
+    local metainfo=$prefix/share/metainfo/$APP_ID.metainfo.xml
+
+    [ -x "$prefix/bin/kalkulacka" ] || fail "no executable $prefix/bin/kalkulacka"
+    [ -f "$desktop_entry" ] || fail "no desktop entry $desktop_entry"
+    [ -f "$metainfo" ] || fail "no metainfo $metainfo"
+    [ -f "$prefix/share/man/man1/kalkulacka.1.gz" ] || fail "no manual page"
+
+    # Hints (advice on categories) are fine; errors and warnings are not.
+    local report
+    report=$(desktop-file-validate "$desktop_entry" 2>&1) || fail "desktop-file-validate: $report"
+    if grep -Ei '(error|warning):' <<<"$report"; then
+        fail "desktop-file-validate found problems"
+    fi
+    [ -n "$report" ] && echo "$report"
+    echo "ok: desktop entry valid"
+
+    report=$(appstreamcli validate --no-net "$metainfo" 2>&1) || fail "appstreamcli validate: $report"
+    echo "ok: metainfo valid"
+
+    # The entry and the metainfo point at what was installed with them.
+    [ "$(desktop_key Exec "$desktop_entry")" = kalkulacka ] || fail "desktop entry starts something else than kalkulacka"
+    [ "$(desktop_key Icon "$desktop_entry")" = "$APP_ID" ] || fail "desktop entry names another icon"
+    [ "$(desktop_key Name "$desktop_entry")" = Kalkulacka ] || fail "desktop entry has another name"
+    grep -q "<launchable type=\"desktop-id\">$APP_ID.desktop</launchable>" "$metainfo" ||
+        fail "metainfo does not launch $APP_ID.desktop"
+    grep -q '<screenshot' "$metainfo" || fail "metainfo has no screenshot"
+    grep -q '<release ' "$metainfo" || fail "metainfo has no release"
+
+    local size icon
+    for size in "${ICON_SIZES[@]}"; do
+        icon=$prefix/share/icons/hicolor/${size}x${size}/apps/$APP_ID.png
+        [ -f "$icon" ] || fail "no icon $icon"
+        file -b "$icon" | grep -q "^PNG image data, $size x $size," ||
+            fail "$icon is not a $size x $size PNG: $(file -b "$icon")"
+    done
+    echo "ok: icons at ${ICON_SIZES[*]} pixels"
+}
+
+# desktop_key KEY FILE: the value of KEY in the [Desktop Entry] group.
+desktop_key() {
+    sed -n "/^\[Desktop Entry\]/,/^\[/s/^$1=//p" "$2" | head -n 1
+}
