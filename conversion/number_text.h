@@ -15,7 +15,15 @@ struct FormatSettings {
 // quotes followed by " is an invalid float".
 class EConvertError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit EConvertError(const std::string& message)
+        : std::runtime_error(message), message_(message) {}
+
+    // The whole message: what() ends at the first NUL byte, and the text of
+    // the entry field may hold one.
+    const std::string& Message() const { return message_; }
+
+private:
+    std::string message_;
 };
 
 // Reads an amount as an extended-precision value (64-bit mantissa).

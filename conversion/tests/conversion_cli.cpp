@@ -43,7 +43,7 @@ std::string Parse(std::istringstream& request) {
     try {
         value = StrToFloat(FromHex(text), settings);
     } catch (const EConvertError& error) {
-        return "error " + ToHex(error.what());
+        return "error " + ToHex(error.Message());
     }
     std::uint64_t mantissa = 0;
     std::uint16_t signAndExponent = 0;

@@ -1,0 +1,164 @@
+#include "conversion.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "exact_cases.h"
+#include "extended_bits.h"
+
+namespace {
+
+const FormatSettings kPointAndComma{'.', ','};
+constexpr int kNoRow = 0;
+constexpr int kZlote = 1;
+constexpr int kDolar = 2;
+constexpr int kLibra = 3;
+constexpr int kCzk = 4;
+
+// Runs one press and names its outcome.
+Outcome Press(std::string_view amount, int row, Captions& captions,
+              const FormatSettings& settings = kPointAndComma) {
+    try {
+        Convert(amount, row, settings, captions);
+    } catch (const EConvertError&) {
+        return Outcome::ConvertError;
+    } catch (const EOverflow&) {
+        return Outcome::Overflow;
+    } catch (const EInvalidOp&) {
+        return Outcome::InvalidOp;
+    }
+    return Outcome::Done;
+}
+
+TEST(Convert, MatchesTheExactModel) {
+    for (const ConvertCase& test : kConvertCases) {
+        Captions captions;
+        const Outcome outcome = Press(test.AmountText, test.CheckedRow, captions);
+        SCOPED_TRACE("amount \"" + std::string(test.AmountText) + "\", row " +
+                     std::to_string(test.CheckedRow));
+        EXPECT_EQ(outcome, test.Result);
+        EXPECT_EQ(captions.Label2, test.Label2);
+        EXPECT_EQ(captions.Label3, test.Label3);
+    }
+}
+
+TEST(Convert, WritesTheDocumentedResults) {
+    struct Case {
+        std::string_view Amount;
+        int Row;
+        std::string_view Label3;
+    };
+    const Case cases[] = {
+        {"100", kZlote, "100 € su 431.8 Zlote"},
+        {"100", kDolar, "100 € su 108.93 Dolarov"},
+        {"100", kLibra, "100 € su 89 Libry"},
+        {"100", kCzk, "100 € su 2702.1 CZK"},
+        {"1", kZlote, "1 € su 4.318 Zlote"},
+        {"1", kDolar, "1 € su 1.0893 Dolarov"},
+        {"1", kLibra, "1 € su 0.89 Libry"},
+        {"1", kCzk, "1 € su 27.021 CZK"},
+        {"12.34", kZlote, "12.34 € su 53.28412 Zlote"},
+        {"12.34", kCzk, "12.34 € su 333.43914 CZK"},
+        {"0", kZlote, "0 € su 0 Zlote"},
+        {"-0", kZlote, "0 € su 0 Zlote"},
+        {"1e-400", kZlote, "0 € su 0 Zlote"},
+        {"-1e-400", kZlote, "0 € su 0 Zlote"},
+        {"0.00001", kLibra, "0.00001 € su 8.9E-6 Libry"},
+        {"0.000001", kZlote, "1E-6 € su 4.318E-6 Zlote"},
+        {"1e15", kZlote, "1E15 € su 4.318E15 Zlote"},
+        {"1e15", kLibra, "1E15 € su 890000000000000 Libry"},
+        {"123456789", kCzk, "123456789 € su 3335925895.569 CZK"},
+        {"inf", kDolar, "+Inf € su +Inf Dolarov"},
+        // Only the chosen row's product is formed, so other rows cannot overflow.
+        {"1e308", kLibra, "1E308 € su 8.9E307 Libry"},
+    };
+    for (const Case& test : cases) {
+        Captions captions;
+        EXPECT_EQ(Press(test.Amount, test.Row, captions), Outcome::Done) << test.Amount;
+        EXPECT_EQ(captions.Label2, "Na") << test.Amount;
+        EXPECT_EQ(captions.Label3, test.Label3) << test.Amount;
+    }
+}
+
+TEST(Convert, WarnsWhileTheLastAmountIsNegative) {
+    Captions captions;
+    EXPECT_EQ(Press("-5", kZlote, captions), Outcome::Done);
+    EXPECT_EQ(captions.Label2, "Zadaj kladne");
+    EXPECT_EQ(captions.Label3, "-5 € su -21.59 Zlote");
+
+    EXPECT_EQ(Press("-inf", kDolar, captions), Outcome::Done);
+    EXPECT_EQ(captions.Label2, "Zadaj kladne");
+    EXPECT_EQ(captions.Label3, "-Inf € su -Inf Dolarov");
+
+    // A failed press changes nothing, the warning included.
+    EXPECT_EQ(Press("abc", kZlote, captions), Outcome::ConvertError);
+    EXPECT_EQ(captions.Label2, "Zadaj kladne");
+
+    // The warning goes with the next amount that is not below zero.
+    EXPECT_EQ(Press("7", kLibra, captions), Outcome::Done);
+    EXPECT_EQ(captions.Label2, "Na");
+    EXPECT_EQ(captions.Label3, "7 € su 6.23 Libry");
+
+    EXPECT_EQ(Press("-1", kNoRow, captions), Outcome::Done);
+    EXPECT_EQ(captions.Label2, "Zadaj kladne");
+    EXPECT_EQ(captions.Label3, "7 € su 6.23 Libry");
+    EXPECT_EQ(Press("-0", kNoRow, captions), Outcome::Done);
+    EXPECT_EQ(captions.Label2, "Na");
+}
+
+TEST(Convert, LeavesTheCaptionsOnAFailedPress) {
+    struct Case {
+        std::string_view Amount;
+        int Row;
+        Outcome Expected;
+    };
+    const Case cases[] = {
+        {"abc", kZlote, Outcome::ConvertError}, {"", kDolar, Outcome::ConvertError},
+        {"nan", kLibra, Outcome::InvalidOp},    {"-nan", kNoRow, Outcome::InvalidOp},
+        {"1e400", kCzk, Outcome::Overflow},     {"-1e400", kNoRow, Outcome::Overflow},
+    };
+    for (const Case& test : cases) {
+        Captions captions{"Zadaj kladne", "1 € su 4.318 Zlote"};
+        EXPECT_EQ(Press(test.Amount, test.Row, captions), test.Expected) << test.Amount;
+        EXPECT_EQ(captions.Label2, "Zadaj kladne") << test.Amount;
+        EXPECT_EQ(captions.Label3, "1 € su 4.318 Zlote") << test.Amount;
+    }
+}
+
+TEST(Convert, KeepsTheWarningSetBeforeAProductOverflows) {
+    Captions captions{"Na", "earlier"};
+    EXPECT_EQ(Press("-1e308", kZlote, captions), Outcome::Overflow);
+    EXPECT_EQ(captions.Label2, "Zadaj kladne");
+    EXPECT_EQ(captions.Label3, "earlier");
+}
+
+TEST(Convert, ReportsFailuresWithTheirMessages) {
+    Captions captions;
+    try {
+        Convert("abc", kZlote, kPointAndComma, captions);
+        FAIL() << "no error";
+    } catch (const EConvertError& error) {
+        EXPECT_STREQ(error.what(), "\"abc\" is an invalid float");
+    }
+    EXPECT_STREQ(EOverflow().what(), "Floating point overflow");
+    EXPECT_STREQ(EInvalidOp().what(), "Invalid floating point operation");
+}
+
+TEST(Convert, WritesTheLocaleDecimalSeparator) {
+    Captions captions;
+    EXPECT_EQ(Press("  2,50 ", kZlote, captions, FormatSettings{',', ','}), Outcome::Done);
+    EXPECT_EQ(captions.Label3, "2,5 € su 10,795 Zlote");
+}
+
+TEST(RateTable, HoldsTheNearestExtendedValuesToTheRates) {
+    ASSERT_EQ(std::size(kRateCases), RateTable.size());
+    for (std::size_t i = 0; i < RateTable.size(); ++i) {
+        EXPECT_EQ(RateTable[i].Order, kRateCases[i].Order);
+        EXPECT_EQ(BitsOf(RateTable[i].Rate),
+                  (ExtendedBits{kRateCases[i].SignAndExponent, kRateCases[i].Mantissa}))
+            << RateTable[i].Caption;
+    }
+}
+
+}  // namespace

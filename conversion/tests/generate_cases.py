@@ -1,0 +1,187 @@
+"""Writes exact_cases.inc: tables of test cases with the results of the exact
+model (exact_model.py). Run from this folder:
+
+    python3 generate_cases.py > exact_cases.inc
+"""
+
+import math
+import struct
+from fractions import Fraction
+
+import exact_model as model
+
+P = model.power_of_two
+EXTENDED_MAX = (2**64 - 1) * P(16320)
+DOUBLE_MAX = (2**53 - 1) * P(971)
+
+
+def truncated(x, digits, extra=""):
+    """x written as d.ddd...eN with the given number of significant digits
+    (truncated), then extra digits appended."""
+    power = 0
+    while x >= Fraction(10) ** (power + 1):
+        power += 1
+    while x < Fraction(10) ** power:
+        power -= 1
+    scaled = x / Fraction(10) ** (power - digits + 1)
+    shown = str(scaled.numerator // scaled.denominator) + extra
+    return f"{shown[0]}.{shown[1:]}e{power}"
+
+
+def parse_texts():
+    dot = [
+        "12.5", " 12 ", "+7", ".5", "5.", ".", "e5", "1E3", "5e+", "-.", "5e-", "+.e+",
+        "1,5", "1,000.5", "5e", "0x10", "1 000", "--7", "- 5", "Infinity", "", " ", "+", "-",
+        "INF", "inf", "Inf", "-inf", "+InF", "nan", "NAN", "-nan", "in f", "nan ", "\tinf\n",
+        "1e5000", "1e-5000", "-1e-5000", "1e4932", "1e4933", "1e-4951", "1e-4952", "4e-4951",
+        "1e400", "1e-400", "-1e-400", "0", "-0", "00000", "0.000", "1e0000000000000000000000000000009",
+        "1e-0000000000000000000000000000009", "1.e1", "1.5.5", "1e5e5", "1e+-5", "5ex", "12a",
+        "12.34", "100", "0.00001", "0.000001", "1e15", "123456789", "4.318", "1.0893", "0.89", "27.021",
+        "1" * 255, "1" * 256, " " * 300 + "1", "1" + " " * 300, "\x01\x02 7 \x1f\x7f", "7\x7f",
+        "\x00 5", "5\x00", "\u00a05", "5\u20ac", "\u0661",
+        # Digit runs of 28, 29 and 30 digits, ties at the 28th digit.
+        "1234567890123456789012345678", "12345678901234567890123456785", "12345678901234567890123456775",
+        "123456789012345678901234567850", "123456789012345678901234567851",
+        "123456789012345678901234567750", "123456789012345678901234567749",
+        "9999999999999999999999999999", "99999999999999999999999999995", "99999999999999999999999999994",
+        "0.00000000000000000000000000000000000012345678901234567890123456785",
+        "1" + "0" * 27 + "5", "1" + "0" * 26 + "15", "1" + "0" * 26 + "15" + "0" * 200 + "1",
+        "1" + "0" * 26 + "15" + "0" * 220, "1" * 400, "1." + "0" * 252 + "1",
+        # 2^64 + 1 and neighbours: ties of the binary rounding.
+        "18446744073709551617", "18446744073709551619", "18446744073709551618", "36893488147419103233",
+        "9223372036854775807.5", "9223372036854775806.5", "9223372036854775808.5000000001",
+    ]
+    # Extended overflow: around the largest value and the halfway point above it.
+    halfway = EXTENDED_MAX + P(16319)
+    for x in (EXTENDED_MAX, halfway):
+        for digits in (20, 28):
+            dot.append(truncated(x, digits))
+        dot.append(truncated(x, 40))
+        dot.append(truncated(x, 28, "5"))
+        dot.append(truncated(x, 28, "49"))
+    # Subnormal range and underflow.
+    for x in (P(-16445), P(-16446), 3 * P(-16447), P(-16382), P(-16382) - P(-16445), 12345 * P(-16445)):
+        for digits in (18, 28, 35):
+            dot.append(truncated(x, digits))
+        dot.append("-" + truncated(x, 30))
+    cases = [(".", ",", text) for text in dot]
+    cases += [(",", ",", text) for text in ["1,5", "1.5", "  2,50 ", ",5", "5,", "1,5,5", "-,", "1,5e3"]]
+    cases += [(",", " ", text) for text in ["1,5", " 1,5", "1,5 ", "1 5", "1.5", "\t1,5\t", "-1,25e-3"]]
+    cases += [(",", ".", text) for text in ["1,5", "1.5", "1.000,5"]]
+    cases += [(".", "\0", text) for text in ["1,5", "1.5", "1\x005"]]
+    cases += [(" ", ",", text) for text in [" 5", "5 ", "1 5", "  1 5"]]
+    cases += [("\0", ",", text) for text in ["1\x005", "\x005", "1.5"]]
+    return cases
+
+
+def c_string(data):
+    """A C++ string_view literal for bytes, NUL bytes included."""
+    body = "".join(chr(b) if 32 <= b < 127 and chr(b) not in '"\\?' else f"\\{b:03o}" for b in data)
+    return f'std::string_view{{"{body}", {len(data)}}}'
+
+
+def c_char(character):
+    return f"'\\{ord(character):03o}'"
+
+
+def parse_table():
+    lines = []
+    for decimal, thousands, text in parse_texts():
+        data = text.encode()
+        try:
+            value = model.parse(data, ord(decimal), ord(thousands))
+        except model.InvalidFloat:
+            lines.append(f"    {{{c_char(decimal)}, {c_char(thousands)}, {c_string(data)}, ParseResult::Invalid, 0, 0}},")
+            continue
+        if value.kind == "nan":
+            lines.append(f"    {{{c_char(decimal)}, {c_char(thousands)}, {c_string(data)}, ParseResult::NotANumber, 0, 0}},")
+            continue
+        sign_and_exponent, mantissa = model.extended_bits(value)
+        lines.append(f"    {{{c_char(decimal)}, {c_char(thousands)}, {c_string(data)}, ParseResult::Value, "
+                     f"0x{sign_and_exponent:04x}, 0x{mantissa:016x}}},")
+    return lines
+
+
+def double_of(x):
+    return struct.unpack("<Q", struct.pack("<d", x))[0]
+
+
+def number_text_values():
+    values = [0.0, -0.0, 431.8, -1234.5, 1 / 3, 2 / 3, 123456789012345.0, 1234567890123456.0, 1e15, 1e14,
+              0.00001, 0.000001, 1.5e-7, 1.7976931348623157e308, 123456789012344.5, 1326964085703.365,
+              5e-324, -5e-324, 2.2250738585072014e-308, 1e-5, 9.99999999999999e-6, 0.1, 100.0, 1e21,
+              1.0, -1.0, 999999999999999.4, 999999999999999.5, 9999999999999995.0, 0.000099999999999999995,
+              1125899906842623.75, 1125899906842624.25, 2.5, 1e-307, 4.35, 0.3, 1e100, 12345678901234.5,
+              float("inf"), float("-inf")]
+    # Ties at the 15th digit and values just below a half at the 16th.
+    values += [float("1.000000000000005"), float("1.000000000000015"), float("2.675000000000005"),
+               float("0.1000000000000005"), float("8.5000000000000049"), float("1.00000000000000049")]
+    return values
+
+
+def number_text_table():
+    lines = []
+    for x in number_text_values():
+        bits = double_of(x)
+        for decimal in (".", ","):
+            text = model.number_text(model.double_from_bits(bits), decimal)
+            lines.append(f"    {{0x{bits:016x}, {c_char(decimal)}, {c_string(text.encode())}}},")
+    return lines
+
+
+def convert_table():
+    amounts = ["100", "1", "12.34", "0", "-5", "-0", "1e-400", "-1e-400", "0.00001", "0.000001", "1e15",
+               "123456789", "inf", "-inf", "nan", "-nan", "abc", "", "1e400", "-1e400", "1e308", "-1e308",
+               "4.9e-324", "2.4e-324", "1e-320", "1.7976931348623157e308", "0.1", "-0.01", "1,5"]
+    for _, literal, _ in model.RATES:
+        # The doubles around the amount whose product lies halfway between
+        # the largest double and the next power of two: the overflow edge.
+        edge = (DOUBLE_MAX + P(970)) / model.rate_value(literal).magnitude
+        if edge < DOUBLE_MAX:
+            nearest = float(edge)
+            for amount in (math.nextafter(nearest, 0), nearest, math.nextafter(nearest, math.inf)):
+                amounts.append(repr(amount))
+            amounts.append(repr(-nearest))
+    lines = []
+    for text in amounts:
+        for row in range(5):
+            try:
+                label2, label3 = model.convert(text.encode(), row, "Na", "")
+                outcome = "Outcome::Done"
+            except model.InvalidFloat:
+                label2, label3, outcome = "Na", "", "Outcome::ConvertError"
+            except model.FloatingPointError_ as error:
+                label2 = error.label2 or "Na"
+                label3 = ""
+                outcome = "Outcome::Overflow" if error.kind == "overflow" else "Outcome::InvalidOp"
+            lines.append(f"    {{{c_string(text.encode())}, {row}, {outcome}, "
+                         f"{c_string(label2.encode())}, {c_string(label3.encode())}}},")
+    return lines
+
+
+def rate_table():
+    lines = []
+    for order, literal, _ in model.RATES:
+        sign_and_exponent, mantissa = model.extended_bits(model.rate_value(literal))
+        lines.append(f"    {{{order}, 0x{sign_and_exponent:04x}, 0x{mantissa:016x}}},  // {literal}")
+    return lines
+
+
+def main():
+    print("// Generated by generate_cases.py from the exact model exact_model.py; do not edit.")
+    print("// Regenerate in conversion/tests with: python3 generate_cases.py > exact_cases.inc")
+    print()
+    for name, kind, lines in [
+        ("kParseCases", "ParseCase", parse_table()),
+        ("kNumberTextCases", "NumberTextCase", number_text_table()),
+        ("kConvertCases", "ConvertCase", convert_table()),
+        ("kRateCases", "RateCase", rate_table()),
+    ]:
+        print(f"inline const {kind} {name}[] = {{")
+        print("\n".join(lines))
+        print("};")
+        print()
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,33 @@
+# FormatSettingsFromUserLocale against real locales compiled with localedef
+# into the build tree (no root needed); LOCPATH points the C library there.
+find_program(KALKULACKA_LOCALEDEF localedef REQUIRED)
+
+add_executable(kalkulacka_locale_settings_probe locale_settings_probe.cpp)
+target_link_libraries(kalkulacka_locale_settings_probe PRIVATE kalkulacka_conversion)
+
+set(locale_directory ${CMAKE_CURRENT_BINARY_DIR}/locales)
+add_test(NAME conversion.locales.generate
+  COMMAND sh -c "mkdir -p '${locale_directory}' && for name in sk_SK de_DE fr_FR en_US; do \
+[ -d '${locale_directory}'/$name.UTF-8 ] || '${KALKULACKA_LOCALEDEF}' -i $name -f UTF-8 \
+'${locale_directory}'/$name.UTF-8 || exit 1; done")
+set_tests_properties(conversion.locales.generate PROPERTIES FIXTURES_SETUP generated_locales)
+
+# kalkulacka_locale_test(NAME LC_ALL LC_NUMERIC LANG DECIMAL THOUSANDS)
+# An empty variable counts as unset; separators are two hex digits.
+function(kalkulacka_locale_test name lc_all lc_numeric lang decimal thousands)
+  add_test(NAME conversion.locales.${name} COMMAND kalkulacka_locale_settings_probe)
+  set_tests_properties(conversion.locales.${name} PROPERTIES
+    FIXTURES_REQUIRED generated_locales
+    ENVIRONMENT "LOCPATH=${locale_directory};LC_ALL=${lc_all};LC_NUMERIC=${lc_numeric};LANG=${lang}"
+    PASS_REGULAR_EXPRESSION "^decimal ${decimal} thousands ${thousands} global C\n$")
+endfunction()
+
+kalkulacka_locale_test(slovak sk_SK.UTF-8 "" "" 2c 2c)  # no-break space -> ","
+kalkulacka_locale_test(german de_DE.UTF-8 "" "" 2c 2e)
+kalkulacka_locale_test(french fr_FR.UTF-8 "" "" 2c 2c)  # no-break space -> ","
+kalkulacka_locale_test(english en_US.UTF-8 "" "" 2e 2c)
+kalkulacka_locale_test(all_before_numeric en_US.UTF-8 de_DE.UTF-8 de_DE.UTF-8 2e 2c)
+kalkulacka_locale_test(numeric_before_lang "" de_DE.UTF-8 en_US.UTF-8 2c 2e)
+kalkulacka_locale_test(lang_alone "" "" de_DE.UTF-8 2c 2e)
+kalkulacka_locale_test(missing_locale xx_YY.UTF-8 "" "" 2e 2c)
+kalkulacka_locale_test(posix C "" "" 2e 00)  # no digit grouping: an empty separator
