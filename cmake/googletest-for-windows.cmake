@@ -1,0 +1,16 @@
+# GoogleTest built from Debian's sources (/usr/src/googletest) for the cross
+# build, where the Linux libraries of libgtest-dev cannot be linked.
+# Provides GTest::gtest, GTest::gtest_main, GTest::gmock and GTest::gmock_main,
+# and lets find_package(GTest) find them.
+set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+set(gtest_force_shared_crt OFF CACHE BOOL "" FORCE)
+add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+
+# GoogleTest's own sources are not held to this project's warnings.
+foreach(target gtest gtest_main gmock gmock_main)
+  target_compile_options(${target} PRIVATE -w)
+endforeach()
+
+file(WRITE ${CMAKE_BINARY_DIR}/googletest-config/GTestConfig.cmake
+  "# The GTest targets are defined by the cross build itself.\n")
+set(GTest_DIR ${CMAKE_BINARY_DIR}/googletest-config CACHE PATH "" FORCE)
