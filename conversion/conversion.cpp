@@ -1,32 +1,14 @@
 #include "conversion.h"
 
+#include <cmath>
+
 #include "float_layout.h"
+#include "rate_product.h"
 
 namespace {
 
 constexpr std::string_view kConnector = " \u20AC su ";
 constexpr std::string_view kNoWarning = "Na";
-
-// amount * rate formed with the rate's 64-bit mantissa and rounded to
-// extended, then to double, each time to nearest with ties to even.
-// Done in integers so that the bits never depend on the x87 precision
-// control, which some Windows start-up code sets to 53 bits.
-BinaryValue ConvertedValue(const BinaryValue& amount, long double rate) {
-    const BinaryValue rateValue = FromLongDouble(rate);
-    BinaryValue product;
-    product.Negative = amount.Negative != rateValue.Negative;
-    if (amount.kind == BinaryValue::Kind::Infinity) {
-        product.kind = BinaryValue::Kind::Infinity;  // the rates are finite and non-zero
-        return product;
-    }
-    if (amount.Mantissa == 0) return product;
-    BigInteger exact(amount.Mantissa);
-    exact.MultiplyBy(rateValue.Mantissa);
-    BinaryValue extended =
-        RoundToFormat(exact, false, amount.Exponent + rateValue.Exponent, ExtendedFormat);
-    extended.Negative = product.Negative;
-    return RoundToFormat(extended, DoubleFormat);
-}
 
 }  // namespace
 
@@ -34,24 +16,23 @@ void Convert(std::string_view amountText, int checkedRow, const FormatSettings& 
              Captions& captions) {
     const BinaryValue parsed = FromLongDouble(StrToFloat(amountText, settings));
 
-    const BinaryValue amount = RoundToFormat(parsed, DoubleFormat);
-    if (amount.kind == BinaryValue::Kind::Infinity && parsed.kind == BinaryValue::Kind::Finite) {
+    // Rounded in software: the bits must not depend on the FPU's modes.
+    const BinaryValue rounded = RoundToFormat(parsed, DoubleFormat);
+    if (rounded.kind == BinaryValue::Kind::Infinity && parsed.kind == BinaryValue::Kind::Finite) {
         throw EOverflow();
     }
+    const double amount = ToDouble(rounded);
     // A not-a-number amount cannot be compared with zero.
-    if (amount.kind == BinaryValue::Kind::NotANumber) throw EInvalidOp();
-    const bool belowZero = amount.Negative && !amount.IsZero();
-    captions.Label2 = belowZero ? NegativeAmountWarning : kNoWarning;
+    if (std::isnan(amount)) throw EInvalidOp();
+    captions.Label2 = amount < 0 ? NegativeAmountWarning : kNoWarning;
 
+    // Only the checked row's product is formed: another row's overflow is
+    // no reason to withhold the chosen result.
     for (const RateRow& row : RateTable) {
         if (row.Order != checkedRow) continue;
-        const BinaryValue converted = ConvertedValue(amount, row.Rate);
-        if (converted.kind == BinaryValue::Kind::Infinity &&
-            amount.kind != BinaryValue::Kind::Infinity) {
-            throw EOverflow();
-        }
-        const double amountNumber = ToDouble(amount);
-        captions.Label3 = FloatToStr(amountNumber, settings) + std::string(kConnector) +
-                          FloatToStr(ToDouble(converted), settings) + std::string(row.Suffix);
+        const double converted = RateProduct(amount, row.Rate);
+        if (std::isinf(converted) && !std::isinf(amount)) throw EOverflow();
+        captions.Label3 = FloatToStr(amount, settings) + std::string(kConnector) +
+                          FloatToStr(converted, settings) + std::string(row.Suffix);
     }
 }

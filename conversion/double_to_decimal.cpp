@@ -61,7 +61,8 @@ ScientificDigits NumberTextDigits(const BinaryValue& value) {
     std::string digits = exact.ToDecimalDigits();
 
     // First stage: the nearest 17-digit value, ties to even (a double can lie
-    // exactly halfway, e.g. 1125899906842623.75).
+    // exactly halfway, e.g. 1125899906842623.75). How such a tie goes never
+    // shows in the 15 digits: only an odd 17th digit can carry into the 16th.
     Shorten(digits, exponent, kFirstStageDigits, [](char next, bool laterNonZero, char last) {
         return next > '5' || (next == '5' && (laterNonZero || (last - '0') % 2 != 0));
     });

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <string>
 
 #include "exact_cases.h"
 #include "extended_bits.h"
+#include "rate_product.h"
 
 namespace {
 
@@ -158,6 +160,15 @@ TEST(RateTable, HoldsTheNearestExtendedValuesToTheRates) {
         EXPECT_EQ(BitsOf(RateTable[i].Rate),
                   (ExtendedBits{kRateCases[i].SignAndExponent, kRateCases[i].Mantissa}))
             << RateTable[i].Caption;
+    }
+}
+
+TEST(RateProduct, RoundsToExtendedThenToDouble) {
+    for (const ProductCase& test : kProductCases) {
+        const long double rate = RateTable[static_cast<std::size_t>(test.Order - 1)].Rate;
+        const double product = RateProduct(std::bit_cast<double>(test.AmountBits), rate);
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(product), test.ProductBits)
+            << "amount bits 0x" << std::hex << test.AmountBits << ", row " << std::dec << test.Order;
     }
 }
 

@@ -39,4 +39,11 @@ struct RateCase {
     std::uint64_t Mantissa;
 };
 
+// amount * rate of the row with the given order, as double bits.
+struct ProductCase {
+    std::uint64_t AmountBits;
+    int Order;
+    std::uint64_t ProductBits;
+};
+
 #include "exact_cases.inc"

@@ -5,6 +5,7 @@ model (exact_model.py). Run from this folder:
 """
 
 import math
+import random
 import struct
 from fractions import Fraction
 
@@ -26,6 +27,40 @@ def truncated(x, digits, extra=""):
     scaled = x / Fraction(10) ** (power - digits + 1)
     shown = str(scaled.numerator // scaled.denominator) + extra
     return f"{shown[0]}.{shown[1:]}e{power}"
+
+
+def halfway_digits(halfway, digits):
+    """The first digits of halfway's decimal expansion and its exponent:
+    halfway lies strictly between M * 10^k and (M + 1) * 10^k."""
+    power = 0
+    while halfway >= Fraction(10) ** (power + 1):
+        power += 1
+    while halfway < Fraction(10) ** power:
+        power -= 1
+    scaled = halfway / Fraction(10) ** (power - digits + 1)
+    return scaled.numerator // scaled.denominator, power - digits + 1
+
+
+def reduction_texts():
+    """Numerals whose 28-digit reduction decides the extended result: the
+    two candidates M and M + 1 lie on both sides of a halfway point between
+    two extended values, so rounding the 28th digit the wrong way shows."""
+    rng = random.Random(28)
+    texts = []
+    wanted = {"even": 3, "odd": 3}
+    while wanted["even"] or wanted["odd"]:
+        mantissa = rng.randrange(2**63, 2**64)
+        exponent = rng.randint(-200, 100)
+        halfway = (2 * mantissa + 1) * P(exponent - 1)
+        kept, power = halfway_digits(halfway, 28)
+        parity = "even" if kept % 2 == 0 else "odd"
+        if not wanted[parity]:
+            continue
+        wanted[parity] -= 1
+        head = str(kept)
+        for tail in ("5", "50", "5" + "0" * 40 + "1", "6", "49", "4" + "9" * 60):
+            texts.append(f"{head}{tail}e{power - len(tail)}")
+    return texts
 
 
 def parse_texts():
@@ -64,6 +99,7 @@ def parse_texts():
         for digits in (18, 28, 35):
             dot.append(truncated(x, digits))
         dot.append("-" + truncated(x, 30))
+    dot += reduction_texts()
     cases = [(".", ",", text) for text in dot]
     cases += [(",", ",", text) for text in ["1,5", "1.5", "  2,50 ", ",5", "5,", "1,5,5", "-,", "1,5e3"]]
     cases += [(",", " ", text) for text in ["1,5", " 1,5", "1,5 ", "1 5", "1.5", "\t1,5\t", "-1,25e-3"]]
@@ -129,6 +165,34 @@ def number_text_table():
     return lines
 
 
+def double_rounding_amounts():
+    """Amounts whose product, rounded to 64 bits, lands on a halfway point
+    between two doubles that the exact product is not on: rounding it
+    straight to double would give the other neighbour."""
+    rng = random.Random(64)
+    amounts = []
+    for _, literal, _ in model.RATES:
+        rate = model.rate_value(literal).magnitude
+        rate_mantissa = rate.numerator
+        found = 0
+        while found < 2:
+            amount_mantissa = rng.randrange(2**52, 2**53)
+            product = amount_mantissa * rate_mantissa
+            extra = product.bit_length() - 64
+            kept, rest = divmod(product, 2**extra)
+            half = 2 ** (extra - 1)
+            if rest > half or (rest == half and kept % 2):
+                kept += 1
+            if kept.bit_length() > 64:
+                continue
+            # kept has 64 bits; a double keeps 53 of them.
+            if kept % 2**11 == 2**10 and rest != 0:
+                amount = amount_mantissa * P(rng.randint(-20, 20))
+                amounts.append(repr(float(amount)))
+                found += 1
+    return amounts
+
+
 def convert_table():
     amounts = ["100", "1", "12.34", "0", "-5", "-0", "1e-400", "-1e-400", "0.00001", "0.000001", "1e15",
                "123456789", "inf", "-inf", "nan", "-nan", "abc", "", "1e400", "-1e400", "1e308", "-1e308",
@@ -142,6 +206,7 @@ def convert_table():
             for amount in (math.nextafter(nearest, 0), nearest, math.nextafter(nearest, math.inf)):
                 amounts.append(repr(amount))
             amounts.append(repr(-nearest))
+    amounts += double_rounding_amounts()
     lines = []
     for text in amounts:
         for row in range(5):
@@ -156,6 +221,24 @@ def convert_table():
                 outcome = "Outcome::Overflow" if error.kind == "overflow" else "Outcome::InvalidOp"
             lines.append(f"    {{{c_string(text.encode())}, {row}, {outcome}, "
                          f"{c_string(label2.encode())}, {c_string(label3.encode())}}},")
+    return lines
+
+
+def product_table():
+    """Bits of amount * rate for amounts where the two roundings matter, at
+    the overflow edges, and for tiny amounts."""
+    amounts = [float(a) for a in double_rounding_amounts()]
+    amounts += [5e-324, -5e-324, 2.2250738585072014e-308, 1e-310, 0.1, -7.25, 1e308, 1.7976931348623157e308]
+    lines = []
+    for amount in amounts:
+        bits = double_of(amount)
+        for order, literal, _ in model.RATES:
+            value = model.double_from_bits(bits)
+            extended = model.round_value(
+                model.Value("finite", value.negative, value.magnitude * model.rate_value(literal).magnitude),
+                model.EXTENDED)
+            product = model.double_bits(model.round_value(extended, model.DOUBLE))
+            lines.append(f"    {{0x{bits:016x}, {order}, 0x{product:016x}}},")
     return lines
 
 
@@ -176,6 +259,7 @@ def main():
         ("kNumberTextCases", "NumberTextCase", number_text_table()),
         ("kConvertCases", "ConvertCase", convert_table()),
         ("kRateCases", "RateCase", rate_table()),
+        ("kProductCases", "ProductCase", product_table()),
     ]:
         print(f"inline const {kind} {name}[] = {{")
         print("\n".join(lines))

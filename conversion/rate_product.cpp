@@ -1,0 +1,31 @@
+#include "rate_product.h"
+
+#include "float_layout.h"
+
+// Done in integers so that the bits never depend on the x87 precision
+// control, which some Windows start-up code sets to 53 bits.
+double RateProduct(double amount, long double rate) {
+    const BinaryValue amountValue = FromDouble(amount);
+    const BinaryValue rateValue = FromLongDouble(rate);
+    BinaryValue product;
+    product.Negative = amountValue.Negative != rateValue.Negative;
+    const auto either = [&](auto property) { return property(amountValue) || property(rateValue); };
+    const bool notANumber = either([](const BinaryValue& v) { return v.kind == BinaryValue::Kind::NotANumber; });
+    const bool infinite = either([](const BinaryValue& v) { return v.kind == BinaryValue::Kind::Infinity; });
+    const bool zero = either([](const BinaryValue& v) { return v.IsZero(); });
+    if (notANumber || (infinite && zero)) {
+        product.kind = BinaryValue::Kind::NotANumber;
+        return ToDouble(product);
+    }
+    if (infinite) product.kind = BinaryValue::Kind::Infinity;
+    if (infinite || zero) return ToDouble(product);
+
+    BigInteger exact(amountValue.Mantissa);
+    exact.MultiplyBy(rateValue.Mantissa);
+    // The two roundings are the point: the extended result, not the exact
+    // product, is what gets rounded to double.
+    BinaryValue extended =
+        RoundToFormat(exact, false, amountValue.Exponent + rateValue.Exponent, ExtendedFormat);
+    extended.Negative = product.Negative;
+    return ToDouble(RoundToFormat(extended, DoubleFormat));
+}
