@@ -1,7 +1,11 @@
 #include "form_loader.h"
 
+#include <QBuffer>
 #include <QUiLoader>
 #include <QWidget>
+#include <QXmlStreamReader>
+
+#include <optional>
 
 namespace {
 // Builds the description's top-level widget as the given window itself.
@@ -22,9 +26,34 @@ private:
     QWidget* window_;
     bool rootCreated_ = false;
 };
+// The loader gives a top-level widget only the size of its stored geometry;
+// the place is read here. The first rectangle in the description is the
+// geometry of its top-level widget.
+std::optional<QRect> StoredGeometry(const QByteArray& description) {
+    QXmlStreamReader reader(description);
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (!reader.isStartElement() || reader.name() != QLatin1String("rect")) continue;
+        QRect rect;
+        while (reader.readNextStartElement()) {
+            const int value = reader.readElementText().toInt();
+            if (reader.name() == QLatin1String("x")) rect.moveLeft(value);
+            else if (reader.name() == QLatin1String("y")) rect.moveTop(value);
+            else if (reader.name() == QLatin1String("width")) rect.setWidth(value);
+            else if (reader.name() == QLatin1String("height")) rect.setHeight(value);
+        }
+        return rect;
+    }
+    return std::nullopt;
+}
 }  // namespace
 
 void LoadStoredDescription(QIODevice& description, QWidget* window) {
+    const QByteArray content = description.readAll();
+    QBuffer buffer;
+    buffer.setData(content);
+    buffer.open(QIODevice::ReadOnly);
     IntoWindowLoader loader(window);
-    loader.load(&description, nullptr);
+    loader.load(&buffer, nullptr);
+    if (const std::optional<QRect> geometry = StoredGeometry(content)) window->setGeometry(*geometry);
 }

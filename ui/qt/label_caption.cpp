@@ -1,14 +1,12 @@
 #include "label_caption.h"
 
-#include <QAccessible>
 #include <QLabel>
 
 void FitToCaption(QLabel* label) { label->resize(label->sizeHint()); }
 
 void SetLabelCaption(QLabel* label, const QString& caption) {
+    // QLabel tells screen readers of the new text itself (a name change), as
+    // long as no accessible name is pinned on it.
     label->setText(caption);
     if (label->property("autoSize").toBool()) FitToCaption(label);
-    // A label's text reaches screen readers as its accessible name.
-    QAccessibleEvent changed(label, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&changed);
 }

@@ -4,8 +4,7 @@ class QLabel;
 class QString;
 
 // Sets a label's caption; a label with the stored autoSize sizes itself to
-// the caption on one line, growing right and down from its place. Screen
-// readers are told the label's text changed.
+// the caption on one line, growing right and down from its place.
 void SetLabelCaption(QLabel* label, const QString& caption);
 
 // Sizes the label to its caption on one line, keeping its top-left corner.

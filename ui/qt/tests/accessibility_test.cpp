@@ -1,0 +1,57 @@
+// What a screen reader gets: the names of the controls and the results.
+
+#include <QAccessible>
+#include <QTest>
+
+#include "test_registry.h"
+#include "window_fixture.h"
+
+namespace {
+QString NameOf(QObject* object) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(object);
+    return accessible != nullptr ? accessible->text(QAccessible::Name) : QStringLiteral("<none>");
+}
+}  // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TKalkulacka> window;
+
+private slots:
+    void init() { window = OpenFreshWindow(); }
+    void cleanup() { window.reset(); }
+
+    void names_data() {
+        QTest::addColumn<QString>("component");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("entry") << "Edit1" << "EURO";
+        QTest::newRow("zloty") << "RadioButton5" << "Polsky zloty";
+        QTest::newRow("dollar") << "RadioButton6" << "Americky dolar";
+        QTest::newRow("pound") << "RadioButton7" << "Britska libra";
+        QTest::newRow("koruna") << "RadioButton8" << "Ceska koruna";
+        QTest::newRow("button") << "Prepocitaj" << "Prepocitaj";
+        QTest::newRow("from") << "Label1" << "Z";
+        QTest::newRow("to") << "Label2" << "Na";
+    }
+    void names() {
+        QFETCH(QString, component);
+        QFETCH(QString, name);
+        QCOMPARE(NameOf(window->findChild<QWidget*>(component)), name);
+    }
+
+    void windowName() { QCOMPARE(NameOf(window.get()), QStringLiteral("Kalkulacka")); }
+
+    // A label's text reaches a screen reader as its name; QLabel announces a
+    // change of it only while no name is pinned on the label.
+    void resultsAreReadAsTheyChange() {
+        TypeChooseAndPress(*window, QStringLiteral("-5"), window->RadioButton5);
+        QCOMPARE(NameOf(window->Label3), QString::fromUtf8("-5 € su -21.59 Zlote"));
+        QCOMPARE(NameOf(window->Label2), QStringLiteral("Zadaj kladne"));
+        QCOMPARE(window->Label3->accessibleName(), QString());
+        QCOMPARE(window->Label2->accessibleName(), QString());
+    }
+};
+
+static const bool registered = RegisterTest<AccessibilityTest>("accessibility");
+
+#include "accessibility_test.moc"

@@ -1,0 +1,112 @@
+// How the program ends from an error report, the failed start-up, and the
+// debug log; each scenario runs in a child process.
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "child_scenarios.h"
+#include "test_registry.h"
+
+namespace {
+struct Ended {
+    int exitCode = -1;
+    QString output;
+};
+
+Ended RunScenario(const QString& scenario, const QStringList& arguments = {},
+                  const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), QStringList{"--child", scenario} + arguments);
+    if (!child.waitForFinished(60000)) {
+        child.kill();
+        child.waitForFinished();
+        return {};
+    }
+    if (child.exitStatus() != QProcess::NormalExit) return {};
+    return {child.exitCode(), QString::fromUtf8(child.readAllStandardOutput())};
+}
+
+const QString AbcReport = QStringLiteral(
+    "kalkulacka\n\"abc\" is an invalid float.\n\nPress OK to ignore and risk data corruption.\n"
+    "Press Cancel to kill the program.\n");
+}  // namespace
+
+class EndingTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void answerToReport_data() {
+        QTest::addColumn<QString>("scenario");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("OK goes on") << "report-ok" << ReturnedToWindow;
+        QTest::newRow("Cancel ends") << "report-cancel" << 0;
+        QTest::newRow("Esc ends") << "report-escape" << 0;
+        QTest::newRow("closing the box ends") << "report-close" << 0;
+    }
+    void answerToReport() {
+        QFETCH(QString, scenario);
+        QFETCH(int, exitCode);
+        const Ended ended = RunScenario(scenario);
+        QCOMPARE(ended.exitCode, exitCode);
+        QCOMPARE(ended.output, AbcReport);
+    }
+
+    void secondErrorDuringReportEnds() {
+        const Ended ended = RunScenario(QStringLiteral("second-error"));
+        QCOMPARE(ended.exitCode, 0);
+        QCOMPARE(ended.output, AbcReport);  // the second error is not reported
+    }
+
+    void missingStoredDescription_data() {
+        QTest::addColumn<QString>("scenario");
+        QTest::newRow("OK") << "startup-missing-ok";
+        QTest::newRow("Cancel") << "startup-missing-cancel";
+    }
+    void missingStoredDescription() {
+        QFETCH(QString, scenario);
+        const Ended ended = RunScenario(scenario);
+        QCOMPARE(ended.exitCode, 217);
+        QCOMPARE(ended.output,
+                 QStringLiteral("kalkulacka\nForm resource TMissing not found. For resourceless forms "
+                                "CreateNew constructor must be used. See the global variable "
+                                "RequireDerivedFormResource.\n\nPress OK to ignore and risk data "
+                                "corruption.\nPress Cancel to kill the program.\n"));
+    }
+
+    void debugLogOnlyWhenAsked() {
+        QTemporaryDir directory;
+        QVERIFY(directory.isValid());
+        const QString byOption = directory.filePath("option.log");
+        const QString byVariable = directory.filePath("variable.log");
+        const QString byBoth = directory.filePath("both-variable.log");
+        QProcessEnvironment plain = QProcessEnvironment::systemEnvironment();
+        plain.remove(QStringLiteral("kalkulacka_debuglog"));
+        QProcessEnvironment withVariable = plain;
+
+        QCOMPARE(RunScenario("report-ok", {}, plain).exitCode, ReturnedToWindow);
+        QCOMPARE(QDir(directory.path()).entryList(QDir::Files), QStringList());
+
+        QCOMPARE(RunScenario("report-ok", {"--debug-log=" + byOption}, plain).exitCode, ReturnedToWindow);
+        withVariable.insert(QStringLiteral("kalkulacka_debuglog"), byVariable);
+        QCOMPARE(RunScenario("report-ok", {}, withVariable).exitCode, ReturnedToWindow);
+        withVariable.insert(QStringLiteral("kalkulacka_debuglog"), byBoth);
+        QCOMPARE(RunScenario("report-ok", {"--debug-log=" + byOption}, withVariable).exitCode, ReturnedToWindow);
+        QVERIFY(!QFile::exists(byBoth));  // the option wins
+
+        for (const QString& path : {byOption, byVariable}) {
+            QFile log(path);
+            QVERIFY2(log.open(QIODevice::ReadOnly), qPrintable(path));
+            const QStringList lines = QString::fromUtf8(log.readAll()).split('\n', Qt::SkipEmptyParts);
+            const QString reported = QStringLiteral("TApplication.HandleException \"abc\" is an invalid float");
+            QCOMPARE(lines.count(reported), path == byOption ? 2 : 1);
+            QVERIFY(lines.size() > 2 * lines.count(reported));  // each followed by its back-trace
+            QVERIFY(lines.first() == reported);
+        }
+    }
+};
+
+static const bool registered = RegisterTest<EndingTest>("ending");
+
+#include "ending_test.moc"

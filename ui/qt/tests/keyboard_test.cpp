@@ -1,0 +1,103 @@
+// Everything without a mouse: reaching and choosing a currency, pressing
+// Prepocitaj and answering the error report.
+
+#include <QApplication>
+#include <QTest>
+
+#include "test_registry.h"
+#include "window_fixture.h"
+
+namespace {
+void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+}
+
+// The names of the widgets Tab visits from the current focus, until it is back.
+QStringList TabChain() {
+    const QWidget* start = QApplication::focusWidget();
+    QStringList visited;
+    for (int step = 0; step < 20; ++step) {
+        Key(Qt::Key_Tab);
+        if (QApplication::focusWidget() == start) break;
+        visited.append(QApplication::focusWidget()->objectName());
+    }
+    return visited;
+}
+}  // namespace
+
+class KeyboardTest : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TKalkulacka> window;
+
+private slots:
+    void init() { window = OpenFreshWindow(); }
+    void cleanup() { window.reset(); }
+
+    void startsInTheEntry() { QCOMPARE(QApplication::focusWidget(), window->Edit1); }
+
+    // While nothing is chosen the first currency stands for the group.
+    void tabChainBeforeAChoice() {
+        QCOMPARE(TabChain(), (QStringList{"Prepocitaj", "RadioButton5"}));
+    }
+
+    // After a choice only the chosen currency is in the chain, at its place.
+    void tabChainAfterAChoice() {
+        QTest::mouseClick(window->RadioButton7, Qt::LeftButton);
+        window->Edit1->setFocus();
+        QCOMPARE(TabChain(), (QStringList{"Prepocitaj", "RadioButton7"}));
+        QTest::mouseClick(window->RadioButton6, Qt::LeftButton);
+        window->Edit1->setFocus();
+        QCOMPARE(TabChain(), (QStringList{"Prepocitaj", "RadioButton6"}));
+    }
+
+    void arrowsMoveTheChoiceInTabOrder() {
+        Key(Qt::Key_Backtab);  // from the entry back to the group
+        QCOMPARE(QApplication::focusWidget(), window->RadioButton5);
+        QVERIFY(!window->RadioButton5->isChecked());
+        Key(Qt::Key_Space);
+        QVERIFY(window->RadioButton5->isChecked());
+        const QList<QPair<Qt::Key, QRadioButton*>> steps{
+            {Qt::Key_Down, window->RadioButton6}, {Qt::Key_Right, window->RadioButton7},
+            {Qt::Key_Down, window->RadioButton8}, {Qt::Key_Down, window->RadioButton5},
+            {Qt::Key_Up, window->RadioButton8},   {Qt::Key_Left, window->RadioButton7}};
+        for (const auto& [key, chosen] : steps) {
+            Key(key);
+            QCOMPARE(QApplication::focusWidget(), chosen);
+            QVERIFY(chosen->isChecked());
+        }
+    }
+
+    void arrowChoosesEvenWhenNothingWasChosen() {
+        Key(Qt::Key_Backtab);
+        Key(Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), window->RadioButton6);
+        QVERIFY(window->RadioButton6->isChecked());
+    }
+
+    void convertWithoutMouse() {
+        QTest::keyClicks(window->Edit1, QStringLiteral("100"));
+        Key(Qt::Key_Tab);
+        Key(Qt::Key_Tab);  // the group
+        Key(Qt::Key_Down);  // Dolar
+        Key(Qt::Key_Backtab);  // Prepocitaj
+        QCOMPARE(QApplication::focusWidget(), window->Prepocitaj);
+        Key(Qt::Key_Space);
+        QCOMPARE(window->Label3->text(), QString::fromUtf8("100 € su 108.93 Dolarov"));
+    }
+
+    // Return in the report is its default button, OK.
+    void answerReportWithoutMouse() {
+        QTest::keyClicks(window->Edit1, QStringLiteral("abc"));
+        ShownReport shown;
+        WhenReportShows(shown, [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); });
+        Key(Qt::Key_Tab);
+        Key(Qt::Key_Space);
+        QCOMPARE(shown.buttons.size(), 2);
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->Edit1->text(), QStringLiteral("abc"));
+    }
+};
+
+static const bool registered = RegisterTest<KeyboardTest>("keyboard");
+
+#include "keyboard_test.moc"

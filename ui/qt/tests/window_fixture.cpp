@@ -1,0 +1,66 @@
+#include "window_fixture.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+std::unique_ptr<TKalkulacka> OpenFreshWindow() {
+    auto window = std::make_unique<TKalkulacka>();
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    if (!QTest::qWaitForWindowActive(window.get())) qWarning("the window did not become active");
+    return window;
+}
+
+void TypeAmount(TKalkulacka& window, const QString& amount) {
+    QTest::mouseClick(window.Edit1, Qt::LeftButton);
+    QTest::keyClick(window.Edit1, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(window.Edit1, Qt::Key_Delete);
+    QTest::keyClicks(window.Edit1, amount);
+}
+
+void TypeChooseAndPress(TKalkulacka& window, const QString& amount, QRadioButton* choice) {
+    TypeAmount(window, amount);
+    if (choice != nullptr) QTest::mouseClick(choice, Qt::LeftButton);
+    QTest::mouseClick(window.Prepocitaj, Qt::LeftButton);
+}
+
+namespace {
+bool WithinScreen(const QMessageBox& box) {
+    const QRect available = box.screen()->availableGeometry();
+    if (!available.contains(box.frameGeometry())) return false;
+    for (const QAbstractButton* button : box.buttons()) {
+        const QRect global(button->mapToGlobal(QPoint(0, 0)), button->size());
+        if (!available.contains(global)) return false;
+    }
+    return true;
+}
+}  // namespace
+
+void WhenReportShows(ShownReport& shown, std::function<void(QMessageBox&)> answer) {
+    auto* poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, &shown, answer] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible()) return;
+        poll->stop();
+        poll->deleteLater();
+        shown.caption = box->windowTitle();
+        shown.text = box->text();
+        shown.icon = box->icon();
+        QList<QAbstractButton*> buttons = box->buttons();
+        std::sort(buttons.begin(), buttons.end(),
+                  [](auto* a, auto* b) { return a->geometry().x() < b->geometry().x(); });
+        for (const QAbstractButton* button : buttons) shown.buttons.append(button->text());
+        if (box->defaultButton() != nullptr) shown.defaultButton = box->defaultButton()->text();
+        shown.withinScreen = WithinScreen(*box);
+        answer(*box);
+    });
+    poll->start(10);
+}
+
+void ClickButton(QMessageBox& box, const QString& caption) {
+    for (QAbstractButton* button : box.buttons())
+        if (button->text() == caption) QTest::mouseClick(button, Qt::LeftButton);
+}
