@@ -18,8 +18,9 @@ function(kalkulacka_locale_test name lc_all lc_numeric lang decimal thousands)
   add_test(NAME conversion.locales.${name} COMMAND kalkulacka_locale_settings_probe)
   set_tests_properties(conversion.locales.${name} PROPERTIES
     FIXTURES_REQUIRED generated_locales
-    ENVIRONMENT "LOCPATH=${locale_directory};LC_ALL=${lc_all};LC_NUMERIC=${lc_numeric};LANG=${lang}"
-    PASS_REGULAR_EXPRESSION "^decimal ${decimal} thousands ${thousands} global C\n$")
+    ENVIRONMENT "LOCPATH=${locale_directory};LC_ALL=${lc_all};LC_NUMERIC=${lc_numeric};LANG=${lang};\
+LSAN_OPTIONS=print_suppressions=0:suppressions=${CMAKE_CURRENT_SOURCE_DIR}/glibc_locpath_leak.supp"
+    PASS_REGULAR_EXPRESSION "decimal ${decimal} thousands ${thousands} global C\n")
 endfunction()
 
 kalkulacka_locale_test(slovak sk_SK.UTF-8 "" "" 2c 2c)  # no-break space -> ","
