@@ -1,0 +1,30 @@
+// The program's entry: start-up in order, the event loop, the end.
+
+#include <windows.h>
+#include <commctrl.h>
+#include <objbase.h>
+
+#include <memory>
+
+#include "application.h"
+#include "unit1.h"
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+    Application& application = Application::Instance();
+    // The thread locale and the format settings, the title, the icon.
+    application.Initialize(instance);
+    RequireDerivedFormResource = true;
+
+    INITCOMMONCONTROLSEX commonControls{sizeof commonControls, ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&commonControls);
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);  // the picture decoder is a COM object
+
+    std::unique_ptr<TKalkulacka> window;
+    try {
+        window = std::make_unique<TKalkulacka>(instance);
+    } catch (...) {
+        Kalkulacka = nullptr;
+        application.StartupFailed(std::current_exception());
+    }
+    return application.Run(window->Handle());
+}

@@ -1,0 +1,143 @@
+#include "application.h"
+
+#include <shellapi.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+#include <vector>
+
+#include "error_report.h"
+#include "error_report_box.h"
+#include "locale_settings.h"
+#include "locale_settings_windows.h"
+#include "wide_text.h"
+
+namespace {
+
+[[noreturn]] void EndProcessNow(int exitCode) {
+    std::fflush(nullptr);
+    ExitProcess(static_cast<UINT>(exitCode));
+}
+
+std::string ModulePath() {
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length < path.size()) {
+            path.resize(length);
+            return Utf8(path);
+        }
+        path.resize(path.size() * 2);
+    }
+}
+
+std::vector<std::string> CommandLineArguments() {
+    std::vector<std::string> arguments;
+    int count = 0;
+    if (LPWSTR* list = CommandLineToArgvW(GetCommandLineW(), &count)) {
+        for (int index = 1; index < count; ++index) arguments.push_back(Utf8(list[index]));
+        LocalFree(list);
+    }
+    return arguments;
+}
+
+// The return addresses of the reporting code, as the debug log's back-trace.
+std::vector<std::string> Backtrace() {
+    void* frames[32];
+    const USHORT count = RtlCaptureStackBackTrace(1, 32, frames, nullptr);
+    std::vector<std::string> lines;
+    for (USHORT index = 0; index < count; ++index) {
+        char line[32];
+        std::snprintf(line, sizeof line, "$%p", frames[index]);
+        lines.emplace_back(line);
+    }
+    return lines;
+}
+
+// The message of the error in flight; nothing for an EAbort.
+std::optional<std::string> MessageOf(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const EAbort&) {
+        return std::nullopt;
+    } catch (const std::exception& exception) {
+        return std::string(exception.what());
+    } catch (...) {
+        return std::string("Unknown exception");
+    }
+}
+
+}  // namespace
+
+Application& Application::Instance() {
+    static Application application;
+    return application;
+}
+
+void Application::Initialize(HINSTANCE instance) {
+    instance_ = instance;
+    settings_ = FormatSettingsFromUserLocale();
+    title_ = ApplicationTitle(ModulePath());
+
+    const std::vector<std::string> arguments = CommandLineArguments();
+    std::vector<std::string_view> views(arguments.begin(), arguments.end());
+    const std::wstring variable = Wide(title_ + "_debuglog");
+    std::string environmentValue;
+    if (const DWORD length = GetEnvironmentVariableW(variable.c_str(), nullptr, 0)) {
+        std::wstring value(length, L'\0');
+        value.resize(GetEnvironmentVariableW(variable.c_str(), value.data(), length));
+        environmentValue = Utf8(value);
+    }
+    debugLog_ = DebugLogPath(views, environmentValue.empty() ? nullptr : environmentValue.c_str());
+
+    icon_ = LoadIconW(instance, L"MAINICON");
+}
+
+void Application::SettingsChanged() { settings_ = FormatSettingsAfterSettingChange(); }
+
+int Application::Run(HWND mainWindow) {
+    mainWindow_ = mainWindow;
+    ShowWindow(mainWindow, SW_SHOWNORMAL);
+    UpdateWindow(mainWindow);
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        try {
+            // Tab, Shift+Tab and the arrow keys move the focus as in a dialog.
+            if (IsWindow(mainWindow_) && IsDialogMessageW(mainWindow_, &message)) continue;
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        } catch (...) {
+            HandleException(std::current_exception());
+        }
+    }
+    return ExitCodeNormal;
+}
+
+bool Application::Report(const std::string& message) {
+    if (debugLog_) AppendHandleExceptionToDebugLog(*debugLog_, message, Backtrace());
+    reporting_ = true;
+    const ErrorReportAnswer answer =
+        ShowErrorReportBox(mainWindow_, title_, ErrorReportText(message, "\r\n"));
+    reporting_ = false;
+    return answer == ErrorReportAnswer::Ok;
+}
+
+void Application::HandleException(std::exception_ptr error) noexcept {
+    if (reporting_) EndProcessNow(ExitCodeNormal);
+    try {
+        const std::optional<std::string> message = MessageOf(error);
+        if (!message) return;
+        if (!Report(*message)) EndProcessNow(ExitCodeNormal);
+    } catch (...) {
+        EndProcessNow(ExitCodeNormal);
+    }
+}
+
+void Application::StartupFailed(std::exception_ptr error) noexcept {
+    try {
+        if (const std::optional<std::string> message = MessageOf(error)) Report(*message);
+    } catch (...) {
+    }
+    EndProcessNow(ExitCodeStartupFailure);
+}

@@ -1,0 +1,14 @@
+#pragma once
+// The modal box of the default error report: error icon, the application's
+// title as caption, "&OK" (default) and "Cancel".
+
+#include <windows.h>
+
+#include <string>
+
+enum class ErrorReportAnswer { Ok, Cancel };
+
+// A task dialog when version 6 of the common controls is active (it can be
+// cancelled: Esc and closing answer Cancel); a message box otherwise.
+ErrorReportAnswer ShowErrorReportBox(HWND owner, const std::string& caption,
+                                     const std::string& text);

@@ -1,0 +1,27 @@
+#pragma once
+// The stored description's fonts, colours and picture made into GDI objects.
+
+#include <windows.h>
+
+#include <string_view>
+
+#include "form_description.h"
+
+// CreateFontW with the stored height, character set, style, pitch and quality.
+HFONT CreateDescribedFont(const FontDescription& font);
+
+// The font the toolkit gives a control without a font of its own.
+HFONT CreateDefaultControlFont();
+
+// A named colour: clRed, clLime, clBlue are the RGB primaries, clWindow the
+// system window colour; clDefault (or nothing) is the system text colour.
+COLORREF NamedColor(std::string_view name);
+
+// The resource that holds a picture the description refers to by its path:
+// the file name in capitals with "." as "_" (":/images/background.jpg" is
+// BACKGROUND_JPG), of type RCDATA.
+std::wstring PictureResourceName(std::string_view picturePath);
+
+// Decodes a picture (JPEG or any format WIC reads) into a 32-bit DIB section;
+// nullptr when it cannot be read.
+HBITMAP DecodePicture(const void* bytes, std::size_t size);

@@ -1,0 +1,377 @@
+#include "unit1.h"
+
+#include <uxtheme.h>
+
+#include <algorithm>
+#include <map>
+#include <stdexcept>
+
+#include "application.h"
+#include "conversion.h"
+#include "error_report.h"
+#include "graphics.h"
+#include "wide_text.h"
+#include "window_placement.h"
+
+bool RequireDerivedFormResource = false;
+TKalkulacka* Kalkulacka = nullptr;
+
+namespace {
+
+constexpr int FirstControlId = 100;  // clear of IDOK and IDCANCEL, which the dialog keys send
+
+std::string_view ResourceBytes(HINSTANCE instance, const wchar_t* name) {
+    HRSRC found = FindResourceW(instance, name, MAKEINTRESOURCEW(10));  // RT_RCDATA
+    if (found == nullptr) return {};
+    HGLOBAL loaded = LoadResource(instance, found);
+    if (loaded == nullptr) return {};
+    return {static_cast<const char*>(LockResource(loaded)), SizeofResource(instance, found)};
+}
+
+RECT RectOf(const Box& box) {
+    return {box.Left, box.Top, box.Left + box.Width, box.Top + box.Height};
+}
+
+// The label's box for its caption on one line in its font.
+RECT AutoSizedBounds(const RECT& bounds, const std::wstring& caption, HFONT font) {
+    HDC screen = GetDC(nullptr);
+    HGDIOBJ previous = SelectObject(screen, font);
+    RECT measured{0, 0, 0, 0};
+    DrawTextW(screen, caption.c_str(), static_cast<int>(caption.size()), &measured,
+              DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+    SelectObject(screen, previous);
+    ReleaseDC(nullptr, screen);
+    return {bounds.left, bounds.top, bounds.left + measured.right, bounds.top + measured.bottom};
+}
+
+bool IsChecked(HWND radioButton) {
+    return SendMessageW(radioButton, BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+}  // namespace
+
+TKalkulacka::TKalkulacka(HINSTANCE instance) {
+    Kalkulacka = this;
+    const std::string_view stored = ResourceBytes(instance, L"TKALKULACKA");
+    if (stored.empty()) {
+        if (RequireDerivedFormResource)
+            throw EResNotFound(FormResourceNotFoundMessage("TKalkulacka"));
+        description_.ClassName = "TKalkulacka";
+    } else {
+        description_ = ReadFormDescription(stored);
+    }
+    windowColor_ = NamedColor(description_.Color.empty() ? "clWindow" : description_.Color);
+    windowBrush_ = CreateSolidBrush(windowColor_);
+    defaultFont_ = CreateDefaultControlFont();
+
+    const std::wstring className = Wide(description_.ClassName);
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = &TKalkulacka::WindowProcedure;
+    windowClass.hInstance = instance;
+    windowClass.hIcon = Application::Instance().Icon();
+    windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
+    windowClass.lpszClassName = className.c_str();
+    RegisterClassExW(&windowClass);
+
+    // The stored position is the frame's; the stored size the client area's.
+    constexpr DWORD style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+    RECT frame = RectOf({0, 0, description_.Bounds.Width, description_.Bounds.Height});
+    AdjustWindowRectEx(&frame, style, FALSE, 0);
+    Box window{description_.Bounds.Left, description_.Bounds.Top, frame.right - frame.left,
+               frame.bottom - frame.top};
+    const RECT stored_frame = RectOf(window);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    if (GetMonitorInfoW(MonitorFromRect(&stored_frame, MONITOR_DEFAULTTONEAREST), &monitor)) {
+        const RECT& work = monitor.rcWork;
+        window = PlacedInside(window, {work.left, work.top, work.right - work.left,
+                                       work.bottom - work.top});
+    }
+
+    handle_ = CreateWindowExW(0, className.c_str(), Wide(description_.Caption).c_str(), style,
+                              window.Left, window.Top, window.Width, window.Height, nullptr,
+                              nullptr, instance, this);
+    if (handle_ == nullptr) throw std::runtime_error("Failed to create the window");
+    CreateComponents(instance);
+}
+
+TKalkulacka::~TKalkulacka() {
+    if (IsWindow(handle_)) DestroyWindow(handle_);
+    for (const auto& graphic : graphics_) {
+        if (graphic->Picture != nullptr) DeleteObject(graphic->Picture);
+    }
+    for (HFONT font : fonts_) DeleteObject(font);
+    DeleteObject(defaultFont_);
+    DeleteObject(windowBrush_);
+    if (Kalkulacka == this) Kalkulacka = nullptr;
+}
+
+void TKalkulacka::CreateComponents(HINSTANCE instance) {
+    auto& controls = controls_;
+    int id = FirstControlId;
+    bool firstRadioButton = true;
+    for (const ComponentDescription& component : description_.Components) {
+        HFONT font = defaultFont_;
+        if (component.Font) font = fonts_.emplace_back(CreateDescribedFont(*component.Font));
+        const RECT bounds = RectOf(component.Bounds);
+
+        if (component.Kind == ComponentKind::Picture || component.Kind == ComponentKind::Label) {
+            auto graphic = std::make_unique<TGraphicControl>();
+            graphic->Description = &component;
+            graphic->Bounds = bounds;
+            graphic->Caption = Wide(component.Text);
+            graphic->Font = font;
+            graphic->Color = NamedColor(component.Color);
+            if (component.Kind == ComponentKind::Picture) {
+                const std::wstring name = PictureResourceName(component.Picture);
+                const std::string_view bytes = ResourceBytes(instance, name.c_str());
+                if (!bytes.empty()) graphic->Picture = DecodePicture(bytes.data(), bytes.size());
+            } else if (component.AutoSize) {
+                graphic->Bounds = AutoSizedBounds(bounds, graphic->Caption, font);
+            }
+            graphics_.push_back(std::move(graphic));
+            continue;
+        }
+
+        const wchar_t* windowClass = L"BUTTON";
+        DWORD style = WS_CHILD | WS_VISIBLE;
+        DWORD extendedStyle = 0;
+        switch (component.Kind) {
+            case ComponentKind::RadioButton:
+                // The four share the window as parent and so form one group.
+                style |= BS_AUTORADIOBUTTON | (firstRadioButton ? WS_GROUP : 0);
+                firstRadioButton = false;
+                break;
+            case ComponentKind::Edit:
+                windowClass = L"EDIT";
+                style |= WS_TABSTOP | WS_GROUP | ES_AUTOHSCROLL;
+                extendedStyle = WS_EX_CLIENTEDGE;
+                break;
+            default:  // a push button, never the default button
+                style |= WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON;
+                break;
+        }
+        HWND control = CreateWindowExW(
+            extendedStyle, windowClass, Wide(component.Text).c_str(), style, bounds.left,
+            bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top, handle_,
+            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id++)), instance, nullptr);
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+        if (component.Kind == ComponentKind::RadioButton) {
+            radioButtons_.push_back(control);
+            controlColors_.emplace_back(control, NamedColor(component.Color));
+            // A themed radio button ignores the text colour it is given.
+            if (!component.Color.empty() && component.Color != "clDefault")
+                SetWindowTheme(control, L"", L"");
+        }
+        controls.emplace(component.Name, control);
+    }
+
+    // The tab order is the controls' order among their siblings.
+    HWND previous = HWND_TOP;
+    for (const std::string& name : description_.TabOrder) {
+        const auto found = controls.find(name);
+        if (found == controls.end()) continue;
+        SetWindowPos(found->second, previous, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOREDRAW);
+        previous = found->second;
+    }
+
+    auto control = [&](std::string_view name) {
+        const auto found = controls.find(name);
+        return found == controls.end() ? nullptr : found->second;
+    };
+    auto graphic = [&](std::string_view name) -> TGraphicControl* {
+        for (const auto& each : graphics_) {
+            if (each->Description->Name == name) return each.get();
+        }
+        return nullptr;
+    };
+    Image1 = graphic("Image1");
+    Label1 = graphic("Label1");
+    Label2 = graphic("Label2");
+    Label3 = graphic("Label3");
+    Label4 = graphic("Label4");
+    Prepocitaj = control("Prepocitaj");
+    Edit1 = control("Edit1");
+    RadioButton5 = control("RadioButton5");
+    RadioButton6 = control("RadioButton6");
+    RadioButton7 = control("RadioButton7");
+    RadioButton8 = control("RadioButton8");
+    if (Label2 == nullptr || Label3 == nullptr || Edit1 == nullptr || Prepocitaj == nullptr)
+        throw std::runtime_error("The stored description of TKalkulacka lacks a component");
+    KeepRadioGroupReachable();
+}
+
+void TKalkulacka::PrepocitajClick(void* Sender) {
+    (void)Sender;
+    const int length = GetWindowTextLengthW(Edit1);
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(Edit1, text.data(), length + 1)));
+
+    int checkedRow = 0;
+    for (const RateRow& row : RateTable) {
+        const auto choice = controls_.find(row.ChoiceControl);
+        if (choice != controls_.end() && IsChecked(choice->second)) checkedRow = row.Order;
+    }
+
+    Captions captions{Utf8(Label2->Caption), Utf8(Label3->Caption)};
+    // Captions written before a failure stay written, as on success.
+    struct ShowCaptions {
+        TKalkulacka* window;
+        Captions& captions;
+        ~ShowCaptions() {
+            window->SetLabelCaption(*window->Label2, captions.Label2);
+            window->SetLabelCaption(*window->Label3, captions.Label3);
+        }
+    } show{this, captions};
+    Convert(Utf8(text), checkedRow, Application::Instance().Settings(), captions);
+}
+
+void TKalkulacka::SetLabelCaption(TGraphicControl& label, const std::string& caption) {
+    std::wstring wide = Wide(caption);
+    if (wide == label.Caption) return;
+    const RECT before = label.Bounds;
+    label.Caption = std::move(wide);
+    if (label.Description->AutoSize) label.Bounds = AutoSizedBounds(before, label.Caption, label.Font);
+    // Only the label's old and new boxes are painted again.
+    InvalidateRect(handle_, &before, FALSE);
+    InvalidateRect(handle_, &label.Bounds, FALSE);
+}
+
+// While no radio button is checked the first one is the group's tab stop,
+// afterwards only the checked one; the arrow keys move within the group.
+void TKalkulacka::KeepRadioGroupReachable() {
+    bool anyChecked = false;
+    for (HWND radioButton : radioButtons_) anyChecked = anyChecked || IsChecked(radioButton);
+    HWND first = RadioButton5 != nullptr ? RadioButton5 : nullptr;
+    for (HWND radioButton : radioButtons_) {
+        const bool tabStop = anyChecked ? IsChecked(radioButton) : radioButton == first;
+        LONG_PTR style = GetWindowLongPtrW(radioButton, GWL_STYLE);
+        style = tabStop ? (style | WS_TABSTOP) : (style & ~static_cast<LONG_PTR>(WS_TABSTOP));
+        SetWindowLongPtrW(radioButton, GWL_STYLE, style);
+    }
+}
+
+COLORREF TKalkulacka::ControlTextColor(HWND control) const {
+    for (const auto& [each, color] : controlColors_) {
+        if (each == control) return color;
+    }
+    return GetSysColor(COLOR_WINDOWTEXT);
+}
+
+void TKalkulacka::Paint(HDC target, const RECT& area) {
+    const int width = area.right - area.left;
+    const int height = area.bottom - area.top;
+    if (width <= 0 || height <= 0) return;
+    // Painted off screen first, so nothing flickers.
+    HDC memory = CreateCompatibleDC(target);
+    HBITMAP buffer = CreateCompatibleBitmap(target, width, height);
+    HGDIOBJ previousBuffer = SelectObject(memory, buffer);
+    SetViewportOrgEx(memory, -area.left, -area.top, nullptr);
+    FillRect(memory, &area, windowBrush_);
+    SetBkMode(memory, TRANSPARENT);
+
+    for (const auto& graphic : graphics_) {
+        if (graphic->Picture != nullptr) {
+            // At natural size from the box's top-left corner, clipped to the box.
+            BITMAP picture{};
+            GetObjectW(graphic->Picture, sizeof picture, &picture);
+            RECT drawn{graphic->Bounds.left, graphic->Bounds.top,
+                       graphic->Bounds.left + picture.bmWidth, graphic->Bounds.top + picture.bmHeight};
+            IntersectRect(&drawn, &drawn, &graphic->Bounds);
+            IntersectRect(&drawn, &drawn, &area);
+            if (IsRectEmpty(&drawn)) continue;
+            HDC source = CreateCompatibleDC(target);
+            HGDIOBJ previous = SelectObject(source, graphic->Picture);
+            BitBlt(memory, drawn.left, drawn.top, drawn.right - drawn.left, drawn.bottom - drawn.top,
+                   source, drawn.left - graphic->Bounds.left, drawn.top - graphic->Bounds.top,
+                   SRCCOPY);
+            SelectObject(source, previous);
+            DeleteDC(source);
+        } else if (!graphic->Caption.empty()) {
+            // Transparent: only the letters are painted.
+            HGDIOBJ previous = SelectObject(memory, graphic->Font);
+            SetTextColor(memory, graphic->Color);
+            RECT bounds = graphic->Bounds;
+            DrawTextW(memory, graphic->Caption.c_str(), static_cast<int>(graphic->Caption.size()),
+                      &bounds, DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
+            SelectObject(memory, previous);
+        }
+    }
+
+    BitBlt(target, area.left, area.top, width, height, memory, area.left, area.top, SRCCOPY);
+    SelectObject(memory, previousBuffer);
+    DeleteObject(buffer);
+    DeleteDC(memory);
+}
+
+LRESULT CALLBACK TKalkulacka::WindowProcedure(HWND window, UINT message, WPARAM wParam,
+                                              LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* created = reinterpret_cast<CREATESTRUCTW*>(lParam);
+        auto* self = static_cast<TKalkulacka*>(created->lpCreateParams);
+        self->handle_ = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    }
+    auto* self = reinterpret_cast<TKalkulacka*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (self == nullptr) return DefWindowProcW(window, message, wParam, lParam);
+    // No exception may leave a window procedure: it is reported here.
+    try {
+        return self->HandleMessage(message, wParam, lParam);
+    } catch (...) {
+        Application::Instance().HandleException(std::current_exception());
+        return 0;
+    }
+}
+
+LRESULT TKalkulacka::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_ERASEBKGND:
+            return 1;  // WM_PAINT fills everything
+        case WM_PAINT: {
+            PAINTSTRUCT paint;
+            HDC target = BeginPaint(handle_, &paint);
+            Paint(target, paint.rcPaint);
+            EndPaint(handle_, &paint);
+            return 0;
+        }
+        case WM_CTLCOLORSTATIC:
+        case WM_CTLCOLOREDIT: {
+            HDC context = reinterpret_cast<HDC>(wParam);
+            if (message == WM_CTLCOLORSTATIC)
+                SetTextColor(context, ControlTextColor(reinterpret_cast<HWND>(lParam)));
+            SetBkColor(context, windowColor_);
+            return reinterpret_cast<LRESULT>(windowBrush_);
+        }
+        case WM_COMMAND:
+            if (HIWORD(wParam) == BN_CLICKED && lParam != 0) {
+                HWND control = reinterpret_cast<HWND>(lParam);
+                if (control == Prepocitaj) {
+                    PrepocitajClick(Prepocitaj);
+                } else if (std::find(radioButtons_.begin(), radioButtons_.end(), control) !=
+                           radioButtons_.end()) {
+                    KeepRadioGroupReachable();
+                }
+            }
+            return 0;  // Enter and Esc (IDOK, IDCANCEL) do nothing
+        case WM_ACTIVATE:
+            // Like a dialog: the focus comes back to the control that had it.
+            if (LOWORD(wParam) == WA_INACTIVE) {
+                HWND focused = GetFocus();
+                if (focused != nullptr && IsChild(handle_, focused)) focused_ = focused;
+            } else {
+                SetFocus(focused_ != nullptr && IsWindow(focused_) ? focused_ : Edit1);
+            }
+            return 0;
+        case WM_SETTINGCHANGE:
+            Application::Instance().SettingsChanged();
+            break;
+        case WM_DESTROY:
+            PostQuitMessage(0);
+            return 0;
+        default:
+            break;
+    }
+    return DefWindowProcW(handle_, message, wParam, lParam);
+}
