@@ -1,0 +1,80 @@
+#pragma once
+// Drives the calculator window with random user input and checks, after
+// every event, that the window shows what the conversion says it should.
+
+#include <QPoint>
+#include <QString>
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "conversion.h"
+#include "random_input.h"
+#include "report_answerer.h"
+
+class QWidget;
+class TKalkulacka;
+
+struct MonkeyTally {
+    long events = 0;
+    long presses = 0;
+    long results = 0;   // presses that wrote a result text
+    long warnings = 0;  // presses that wrote the negative-amount warning
+    long reports = 0;
+    long pastes = 0;
+    long resizes = 0;
+};
+
+class Monkey {
+public:
+    Monkey(TKalkulacka& window, std::uint64_t seed);
+
+    // Sends up to count events; stops at the first failed check and returns
+    // what failed, or nothing when every check held.
+    std::optional<QString> Run(long count);
+
+    const MonkeyTally& Tally() const { return tally_; }
+
+private:
+    // What a press would read from the window.
+    struct Before {
+        QString entry;
+        int checkedRow = 0;
+        QString label2;
+        QString label3;
+    };
+    // What the press should leave: the captions, and the error if Convert fails.
+    struct Outcome {
+        Captions captions;
+        std::optional<std::string> error;
+    };
+
+    Before Observe() const;
+    Outcome Expect(const Before& before) const;
+    std::optional<QString> CheckAfterEvent(const Before& before, long pressesDuring,
+                                           std::size_t reportsBefore);
+    std::optional<QString> CheckReport(const SeenReport& report, const std::string& message) const;
+    std::optional<QString> CheckNothingMoved() const;
+
+    void SendOneEvent();
+    void Type();
+    void PressKey();
+    void Paste();
+    void ClickChoice();
+    void PressButton();
+    void ClickSomewhere();
+    void Resize();
+    void MakeActive();
+    QPoint SomewhereIn(const QWidget& widget);
+
+    TKalkulacka& window_;
+    RandomInput random_;
+    ReportAnswerer answerer_;
+    std::map<QWidget*, QPoint> placesAtStart_;
+    long pressedSignals_ = 0;
+    Before atLastPress_;  // what the window held when the button went down
+    QString lastEvent_;
+    MonkeyTally tally_;
+};
