@@ -12,7 +12,7 @@ constexpr std::uint32_t kBillion = 1'000'000'000;  // 10^9, the decimal chunk
 
 }  // namespace
 
-BigInteger::BigInteger(std::uint64_t value) {
+BigInteger::BigInteger(std::uint64_t value) : BigInteger() {
     limbs_[0] = static_cast<std::uint32_t>(value);
     limbs_[1] = static_cast<std::uint32_t>(value >> 32);
     size_ = 2;
@@ -22,7 +22,6 @@ BigInteger::BigInteger(std::uint64_t value) {
 BigInteger& BigInteger::operator=(const BigInteger& other) {
     // Only the limbs in use are copied: the array is large, the values mostly small.
     std::copy_n(other.limbs_.begin(), other.size_, limbs_.begin());
-    std::fill(limbs_.begin() + other.size_, limbs_.begin() + std::max(size_, other.size_), 0u);
     size_ = other.size_;
     return *this;
 }
@@ -108,7 +107,6 @@ void BigInteger::Add(std::uint32_t value) {
 
 void BigInteger::MultiplyBy(std::uint32_t factor) {
     if (factor == 0) {
-        std::fill_n(limbs_.begin(), size_, 0u);
         size_ = 0;
         return;
     }
@@ -134,7 +132,8 @@ void BigInteger::MultiplyBy(std::uint64_t factor) {
     // this * factor = this * low + (this * high) << 32, limb by limb.
     CheckCapacity(size_ + 2);
     std::array<std::uint32_t, 2> factorLimbs{low, high};
-    std::array<std::uint32_t, kCapacityLimbs> product{};
+    std::array<std::uint32_t, kCapacityLimbs> product;
+    std::fill_n(product.begin(), size_ + 2, 0u);
     for (int i = 0; i < size_; ++i) {
         std::uint64_t carry = 0;
         for (int j = 0; j < 2; ++j) {

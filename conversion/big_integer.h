@@ -14,7 +14,9 @@ public:
     // significand times 10^4933 (about 16,480 bits).
     static constexpr int kCapacityBits = 16'640;
 
-    BigInteger() = default;
+    // The limbs beyond the ones in use are left uninitialised: zeroing
+    // kilobytes on every construction would dominate the short numbers.
+    BigInteger() noexcept {}
     explicit BigInteger(std::uint64_t value);
     BigInteger(const BigInteger& other) { *this = other; }
     BigInteger& operator=(const BigInteger& other);
@@ -56,6 +58,6 @@ private:
     void Trim();
     void CheckCapacity(int limbs) const;
 
-    std::array<std::uint32_t, kCapacityLimbs> limbs_{};  // least significant first
-    int size_ = 0;                                       // limbs in use; top limb non-zero
+    std::array<std::uint32_t, kCapacityLimbs> limbs_;  // least significant first; only size_ are valid
+    int size_ = 0;                                     // limbs in use; the top one is non-zero
 };

@@ -2,11 +2,33 @@
 
 #include <algorithm>
 
-BinaryValue RoundToFormat(const BigInteger& significand, bool fractionBelow, int exponent,
-                          const BinaryFormat& format) {
+namespace {
+
+// A UInt128 seen through the few questions the rounding asks of a BigInteger.
+class WideBits {
+public:
+    explicit WideBits(const UInt128& value) : value_(value) {}
+    int BitLength() const { return BitWidth(value_); }
+    std::uint64_t BitsAt(int position, int count) const {
+        if (position >= 128) return 0;
+        const std::uint64_t bits = ShiftRight(value_, position).Low;
+        return count < 64 ? bits & ((std::uint64_t{1} << count) - 1) : bits;
+    }
+    bool Bit(int position) const {
+        return position < 128 && (ShiftRight(value_, position).Low & 1u) != 0;
+    }
+    bool AnyBitBelow(int position) const { return AnyLowBit(value_, position); }
+
+private:
+    UInt128 value_;
+};
+
+template <typename Significand>
+BinaryValue Round(const Significand& significand, bool fractionBelow, int exponent,
+                  const BinaryFormat& format) {
     BinaryValue result;
     const int length = significand.BitLength();
-    if (length == 0) return result;  // below 2^exponent: callers never pass a non-zero fraction alone
+    if (length == 0) return result;  // callers never pass a fraction alone
 
     // Keep the top MantissaBits bits, or fewer where the exponent would fall
     // below the subnormal range.
@@ -45,9 +67,21 @@ BinaryValue RoundToFormat(const BigInteger& significand, bool fractionBelow, int
     return result;
 }
 
+}  // namespace
+
+BinaryValue RoundToFormat(const BigInteger& significand, bool fractionBelow, int exponent,
+                          const BinaryFormat& format) {
+    return Round(significand, fractionBelow, exponent, format);
+}
+
+BinaryValue RoundToFormat(const UInt128& significand, bool fractionBelow, int exponent,
+                          const BinaryFormat& format) {
+    return Round(WideBits(significand), fractionBelow, exponent, format);
+}
+
 BinaryValue RoundToFormat(const BinaryValue& value, const BinaryFormat& format) {
     if (value.kind != BinaryValue::Kind::Finite || value.Mantissa == 0) return value;
-    BinaryValue result = RoundToFormat(BigInteger(value.Mantissa), false, value.Exponent, format);
+    BinaryValue result = Round(WideBits(UInt128{0, value.Mantissa}), false, value.Exponent, format);
     result.Negative = value.Negative;
     return result;
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "big_integer.h"
+#include "wide_integer.h"
 
 // Finite values of a format are Mantissa * 2^Exponent with
 // Mantissa < 2^MantissaBits and MinExponent <= Exponent <= MaxExponent;
@@ -36,6 +37,9 @@ struct BinaryValue {
 // Values beyond the largest finite one after rounding become infinity;
 // tiny ones become subnormal or zero. The sign is the caller's.
 BinaryValue RoundToFormat(const BigInteger& significand, bool fractionBelow, int exponent,
+                          const BinaryFormat& format);
+
+BinaryValue RoundToFormat(const UInt128& significand, bool fractionBelow, int exponent,
                           const BinaryFormat& format);
 
 // Rounds a finite value of a wider format to a narrower one.

@@ -1,7 +1,9 @@
 #include "decimal_to_extended.h"
 
 #include <algorithm>
-#include <string>
+#include <array>
+#include <bit>
+#include <optional>
 
 namespace {
 
@@ -12,39 +14,93 @@ constexpr int kLargestFiniteLeadingPower = 4932;
 constexpr int kSmallestNonZeroLeadingPower = -4952;
 
 struct ReducedDecimal {
-    std::string Digits;  // 1 to 28 digits, the first non-zero
-    int Exponent = 0;    // value = Digits * 10^Exponent
+    std::array<char, kSignificantDecimalDigits> Buffer;
+    std::size_t Length = 0;  // 1 to 28 digits, the first non-zero
+    int Exponent = 0;        // value = Digits() * 10^Exponent
+
+    std::string_view Digits() const { return {Buffer.data(), Length}; }
 };
 
 // The reduction to 28 significant digits: the 29th digit rounds the 28th,
 // later digits only decide a 29th digit of exactly 5 (ties to even).
+// digits starts with a non-zero digit.
 ReducedDecimal ReduceSignificantDigits(std::string_view digits, int decimalExponent) {
     ReducedDecimal reduced;
-    if (digits.size() <= kSignificantDecimalDigits) {
-        reduced.Digits = std::string(digits);
-        reduced.Exponent = decimalExponent;
-        return reduced;
-    }
-    reduced.Digits = std::string(digits.substr(0, kSignificantDecimalDigits));
-    reduced.Exponent = decimalExponent + static_cast<int>(digits.size()) - kSignificantDecimalDigits;
-    const char roundingDigit = digits[kSignificantDecimalDigits];
-    const bool laterNonZero = digits.find_first_not_of('0', kSignificantDecimalDigits + 1) !=
-                              std::string_view::npos;
-    const bool lastIsOdd = (reduced.Digits.back() - '0') % 2 != 0;
-    const bool roundUp = roundingDigit > '5' || (roundingDigit == '5' && (laterNonZero || lastIsOdd));
-    if (roundUp) {
-        int position = kSignificantDecimalDigits - 1;
-        while (position >= 0 && reduced.Digits[position] == '9') reduced.Digits[position--] = '0';
-        if (position < 0) {
-            // 99...9 + 1: one digit more, which is a 1 followed by zeros.
-            reduced.Digits.resize(1);
-            reduced.Digits[0] = '1';
-            reduced.Exponent += kSignificantDecimalDigits;
-        } else {
-            ++reduced.Digits[position];
+    reduced.Length = std::min(digits.size(), std::size_t{kSignificantDecimalDigits});
+    std::copy_n(digits.begin(), reduced.Length, reduced.Buffer.begin());
+    reduced.Exponent = decimalExponent + static_cast<int>(digits.size() - reduced.Length);
+    if (digits.size() > kSignificantDecimalDigits) {
+        const char roundingDigit = digits[kSignificantDecimalDigits];
+        const bool laterNonZero = digits.find_first_not_of('0', kSignificantDecimalDigits + 1) !=
+                                  std::string_view::npos;
+        const bool lastIsOdd = (reduced.Buffer[kSignificantDecimalDigits - 1] - '0') % 2 != 0;
+        if (roundingDigit > '5' || (roundingDigit == '5' && (laterNonZero || lastIsOdd))) {
+            std::size_t position = kSignificantDecimalDigits;
+            while (position > 0 && reduced.Buffer[position - 1] == '9') reduced.Buffer[--position] = '0';
+            if (position == 0) {
+                // 99...9 + 1: one digit more, which is a 1 followed by zeros.
+                reduced.Buffer[0] = '1';
+                reduced.Length = 1;
+                reduced.Exponent += kSignificantDecimalDigits;
+            } else {
+                ++reduced.Buffer[position - 1];
+            }
         }
     }
+    // Trailing zeros only make the integers larger.
+    while (reduced.Buffer[reduced.Length - 1] == '0') {
+        --reduced.Length;
+        ++reduced.Exponent;
+    }
     return reduced;
+}
+
+// The common short amount, up to 19 digits times 10^-13 .. 10^19, in 128-bit
+// arithmetic; nothing when it does not fit.
+std::optional<BinaryValue> SmallDecimalToExtended(std::string_view digits, int exponent) {
+    constexpr int kLargestPowerOfTen = 19;  // 10^19 < 2^64
+    constexpr int kLargestPowerOfFive = 13;  // 5^13 < 2^32
+    if (digits.size() > 19 || exponent > kLargestPowerOfTen || exponent < -kLargestPowerOfFive) {
+        return std::nullopt;
+    }
+    std::uint64_t significand = 0;
+    for (const char digit : digits) significand = significand * 10 + static_cast<std::uint64_t>(digit - '0');
+
+    if (exponent >= 0) {
+        std::uint64_t power = 1;
+        for (int i = 0; i < exponent; ++i) power *= 10;
+        return RoundToFormat(MultiplyWide(significand, power), false, 0, ExtendedFormat);
+    }
+    // significand / 10^j = (significand * 2^scale / 5^j) * 2^(-scale - j), with
+    // the quotient at least 66 bits long as in the general case below.
+    const int j = -exponent;
+    std::uint32_t divisor = 1;
+    for (int i = 0; i < j; ++i) divisor *= 5;
+    const int scale = 66 + std::bit_width(divisor) - std::bit_width(significand);
+    UInt128 quotient = ShiftLeft(significand, scale);
+    const std::uint32_t remainder = DivideWide(quotient, divisor);
+    return RoundToFormat(quotient, remainder != 0, -scale - j, ExtendedFormat);
+}
+
+
+// Any numeral within the range, in big integers.
+BinaryValue LargeDecimalToExtended(std::string_view digits, int exponent) {
+    BigInteger significand = BigInteger::FromDecimalDigits(digits);
+    if (exponent >= 0) {
+        // An integer: exact, so only the final rounding is inexact.
+        significand.MultiplyByPowerOfTen(exponent);
+        return RoundToFormat(significand, false, 0, ExtendedFormat);
+    }
+    // digits / 10^j = (digits / 5^j) * 2^-j. Scale the numerator so that the
+    // quotient has at least 66 bits: 64 for the mantissa, one for the half
+    // and one spare, with the remainder standing for everything below.
+    const int j = -exponent;
+    const BigInteger divisor = BigInteger::PowerOfFive(j);
+    const int scale = std::max(0, divisor.BitLength() - significand.BitLength() + 66);
+    significand.ShiftLeft(scale);
+    BigInteger quotient;
+    const bool remainderNonZero = Divide(significand, divisor, quotient);
+    return RoundToFormat(quotient, remainderNonZero, -j - scale, ExtendedFormat);
 }
 
 }  // namespace
@@ -56,38 +112,17 @@ BinaryValue DecimalToExtended(bool negative, std::string_view digits, int decima
     if (firstNonZero == std::string_view::npos) return result;  // a zero of the sign
     digits.remove_prefix(firstNonZero);
 
-    ReducedDecimal reduced = ReduceSignificantDigits(digits, decimalExponent);
-    // Trailing zeros only make the integers larger.
-    const std::size_t lastNonZero = reduced.Digits.find_last_not_of('0');
-    reduced.Exponent += static_cast<int>(reduced.Digits.size() - 1 - lastNonZero);
-    reduced.Digits.resize(lastNonZero + 1);
-
+    const ReducedDecimal reduced = ReduceSignificantDigits(digits, decimalExponent);
     const long long leadingPower =
-        static_cast<long long>(reduced.Exponent) + static_cast<long long>(reduced.Digits.size()) - 1;
+        static_cast<long long>(reduced.Exponent) + static_cast<long long>(reduced.Length) - 1;
     if (leadingPower > kLargestFiniteLeadingPower) {
         result.kind = BinaryValue::Kind::Infinity;
         return result;
     }
     if (leadingPower < kSmallestNonZeroLeadingPower) return result;
 
-    BigInteger significand = BigInteger::FromDecimalDigits(reduced.Digits);
-    BinaryValue rounded;
-    if (reduced.Exponent >= 0) {
-        // An integer: exact, so only the final rounding is inexact.
-        significand.MultiplyByPowerOfTen(reduced.Exponent);
-        rounded = RoundToFormat(significand, false, 0, ExtendedFormat);
-    } else {
-        // digits / 10^j = (digits / 5^j) * 2^-j. Scale the numerator so that
-        // the quotient has at least 66 bits: 64 for the mantissa, one for the
-        // half and one spare, with the remainder standing for everything below.
-        const int j = -reduced.Exponent;
-        const BigInteger divisor = BigInteger::PowerOfFive(j);
-        const int scale = std::max(0, divisor.BitLength() - significand.BitLength() + 66);
-        significand.ShiftLeft(scale);
-        BigInteger quotient;
-        const bool remainderNonZero = Divide(significand, divisor, quotient);
-        rounded = RoundToFormat(quotient, remainderNonZero, -j - scale, ExtendedFormat);
-    }
-    rounded.Negative = negative;
-    return rounded;
+    std::optional<BinaryValue> rounded = SmallDecimalToExtended(reduced.Digits(), reduced.Exponent);
+    if (!rounded) rounded = LargeDecimalToExtended(reduced.Digits(), reduced.Exponent);
+    rounded->Negative = negative;
+    return *rounded;
 }

@@ -1,5 +1,8 @@
 #include "double_to_decimal.h"
 
+#include "wide_integer.h"
+
+#include <bit>
 #include <cstddef>
 #include <utility>
 
@@ -39,6 +42,38 @@ void Shorten(std::string& digits, int& exponent, std::size_t count, RoundUp roun
     }
 }
 
+// The first 18 or 19 decimal digits of m * 2^e in 128-bit arithmetic, with a
+// final "1" standing for any non-zero digits after them, so that digits *
+// 10^exponent rounds like the exact value. False when the value is too large
+// or too small for this (beyond about 10^19 or below 10^-2).
+bool LeadingDigits(const BinaryValue& value, std::string& digits, int& exponent) {
+    // floor(log10(2^(bits - 1))) by a fixed-point log10(2); exact for |bits| < 1650.
+    const int bits = std::bit_width(value.Mantissa) + value.Exponent;
+    const int lowerPowerOfTen = ((bits - 1) * 78913) >> 18;
+    // value * 10^scale has 18 or 19 integer digits, less than 2^64.
+    const int scale = 17 - lowerPowerOfTen;
+    if (scale < 0 || scale > 19 || value.Exponent <= -128 || value.Exponent > 11) return false;
+    std::uint64_t power = 1;
+    for (int i = 0; i < scale; ++i) power *= 10;
+    UInt128 scaled = MultiplyWide(value.Mantissa, power);
+    bool inexact = false;
+    if (value.Exponent < 0) {
+        inexact = AnyLowBit(scaled, -value.Exponent);
+        scaled = ShiftRight(scaled, -value.Exponent);
+    } else {
+        scaled = {(scaled.High << value.Exponent) | (value.Exponent == 0 ? 0 : scaled.Low >> (64 - value.Exponent)),
+                  scaled.Low << value.Exponent};
+    }
+    if (scaled.High != 0) return false;
+    digits = std::to_string(scaled.Low);
+    exponent = -scale;
+    if (inexact) {
+        digits += '1';
+        --exponent;
+    }
+    return true;
+}
+
 }  // namespace
 
 ScientificDigits NumberTextDigits(const BinaryValue& value) {
@@ -48,17 +83,20 @@ ScientificDigits NumberTextDigits(const BinaryValue& value) {
         return result;
     }
 
-    // The exact decimal expansion: m * 2^e is an integer times 2^e for
-    // e >= 0, and m * 5^-e * 10^e otherwise.
-    BigInteger exact(value.Mantissa);
+    std::string digits;
     int exponent = 0;
-    if (value.Exponent >= 0) {
-        exact.ShiftLeft(value.Exponent);
-    } else {
-        exact.MultiplyByPowerOfFive(-value.Exponent);
-        exponent = value.Exponent;
+    if (!LeadingDigits(value, digits, exponent)) {
+        // The exact decimal expansion: m * 2^e is an integer times 2^e for
+        // e >= 0, and m * 5^-e * 10^e otherwise.
+        BigInteger exact(value.Mantissa);
+        if (value.Exponent >= 0) {
+            exact.ShiftLeft(value.Exponent);
+        } else {
+            exact.MultiplyByPowerOfFive(-value.Exponent);
+            exponent = value.Exponent;
+        }
+        digits = exact.ToDecimalDigits();
     }
-    std::string digits = exact.ToDecimalDigits();
 
     // First stage: the nearest 17-digit value, ties to even (a double can lie
     // exactly halfway, e.g. 1125899906842623.75). How such a tie goes never

@@ -1,5 +1,7 @@
 #include "number_text.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
 
 #include "double_to_decimal.h"
@@ -7,9 +9,6 @@
 #include "numeral.h"
 
 namespace {
-
-// Longest amount, in bytes, once its ends are trimmed.
-constexpr std::size_t kLongestAmount = 255;
 
 // Plain notation is used for decimal exponents in this range.
 constexpr int kSmallestPlainExponent = -5;
@@ -54,12 +53,14 @@ long double StrToFloat(std::string_view text, const FormatSettings& settings) {
     std::size_t end = text.size();
     while (begin < end && trimmed(begin)) ++begin;
     while (end > begin && trimmed(end - 1)) --end;
-    if (end - begin > kLongestAmount) ThrowInvalid(text);
+    if (end - begin > kLongestNumeral) ThrowInvalid(text);
 
-    std::string amount(text.substr(begin, end - begin));
+    std::array<char, kLongestNumeral> amount;
+    std::copy(text.begin() + static_cast<std::ptrdiff_t>(begin),
+              text.begin() + static_cast<std::ptrdiff_t>(end), amount.begin());
     if (point != std::string_view::npos) amount[point - begin] = '.';
 
-    const std::optional<BinaryValue> value = ReadNumeral(amount);
+    const std::optional<BinaryValue> value = ReadNumeral({amount.data(), end - begin});
     if (!value) ThrowInvalid(text);
     return ToLongDouble(*value);
 }

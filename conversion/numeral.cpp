@@ -1,6 +1,6 @@
 #include "numeral.h"
 
-#include <string>
+#include <array>
 
 #include "decimal_to_extended.h"
 
@@ -25,6 +25,7 @@ bool EqualsIgnoringCase(std::string_view text, std::string_view word) {
 }  // namespace
 
 std::optional<BinaryValue> ReadNumeral(std::string_view text) {
+    if (text.size() > kLongestNumeral) return std::nullopt;
     std::size_t position = 0;
     const auto atEnd = [&] { return position >= text.size(); };
 
@@ -52,14 +53,16 @@ std::optional<BinaryValue> ReadNumeral(std::string_view text) {
         return std::nullopt;
     }
 
-    // digits [. digits]: both runs may be empty.
-    std::string digits;
-    while (!atEnd() && IsDigit(text[position])) digits.push_back(text[position++]);
+    // digits [. digits]: both runs may be empty. They are joined without the
+    // point; an amount is at most 255 bytes long, so they fit.
+    std::array<char, kLongestNumeral> digits;
+    std::size_t digitCount = 0;
+    while (!atEnd() && IsDigit(text[position])) digits[digitCount++] = text[position++];
     int fractionDigits = 0;
     if (!atEnd() && text[position] == '.') {
         ++position;
         while (!atEnd() && IsDigit(text[position])) {
-            digits.push_back(text[position++]);
+            digits[digitCount++] = text[position++];
             ++fractionDigits;
         }
     }
@@ -84,5 +87,6 @@ std::optional<BinaryValue> ReadNumeral(std::string_view text) {
     }
 
     if (!atEnd()) return std::nullopt;
-    return DecimalToExtended(negative, digits, exponent - fractionDigits);
+    return DecimalToExtended(negative, std::string_view(digits.data(), digitCount),
+                             exponent - fractionDigits);
 }

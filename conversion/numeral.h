@@ -2,10 +2,14 @@
 // The grammar of an amount once its separators are settled and its ends
 // trimmed: an optional sign, then "Inf", "Nan" or a decimal numeral.
 
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
 #include "binary_rounding.h"
+
+// Longest text ReadNumeral reads; longer ones are not numbers.
+inline constexpr std::size_t kLongestNumeral = 255;
 
 // The extended value of text, with "." as decimal point and no grouping;
 // nothing when text is not a number.

@@ -1,0 +1,65 @@
+#pragma once
+// 128-bit unsigned arithmetic from 32-bit pieces, for the fast paths of the
+// number conversions (32-bit Windows has no 128-bit integer type).
+
+#include <bit>
+#include <cstdint>
+
+struct UInt128 {
+    std::uint64_t High = 0;
+    std::uint64_t Low = 0;
+};
+
+inline UInt128 MultiplyWide(std::uint64_t left, std::uint64_t right) {
+    const std::uint64_t leftLow = left & 0xFFFFFFFFu, leftHigh = left >> 32;
+    const std::uint64_t rightLow = right & 0xFFFFFFFFu, rightHigh = right >> 32;
+    const std::uint64_t lowLow = leftLow * rightLow;
+    const std::uint64_t lowHigh = leftLow * rightHigh;
+    const std::uint64_t highLow = leftHigh * rightLow;
+    const std::uint64_t highHigh = leftHigh * rightHigh;
+    const std::uint64_t middle = (lowLow >> 32) + (lowHigh & 0xFFFFFFFFu) + (highLow & 0xFFFFFFFFu);
+    return {highHigh + (lowHigh >> 32) + (highLow >> 32) + (middle >> 32),
+            (middle << 32) | (lowLow & 0xFFFFFFFFu)};
+}
+
+inline int BitWidth(const UInt128& value) {
+    return value.High != 0 ? 64 + std::bit_width(value.High) : std::bit_width(value.Low);
+}
+
+// value >> shift for 0 <= shift < 128.
+inline UInt128 ShiftRight(const UInt128& value, int shift) {
+    if (shift == 0) return value;
+    if (shift >= 64) return {0, value.High >> (shift - 64)};
+    return {value.High >> shift, (value.Low >> shift) | (value.High << (64 - shift))};
+}
+
+// Whether any of the lowest count bits is set, for 0 <= count <= 128.
+inline bool AnyLowBit(const UInt128& value, int count) {
+    if (count <= 0) return false;
+    if (count >= 128) return value.High != 0 || value.Low != 0;
+    if (count >= 64) {
+        return value.Low != 0 || (count > 64 && (value.High << (128 - count)) != 0);
+    }
+    return (value.Low << (64 - count)) != 0;
+}
+
+// value << shift for 0 <= shift < 128, where the result fits.
+inline UInt128 ShiftLeft(std::uint64_t value, int shift) {
+    if (shift == 0) return {0, value};
+    if (shift >= 64) return {value << (shift - 64), 0};
+    return {value >> (64 - shift), value << shift};
+}
+
+// Replaces value by value / divisor and returns the remainder.
+inline std::uint32_t DivideWide(UInt128& value, std::uint32_t divisor) {
+    std::uint64_t limbs[4] = {value.High >> 32, value.High & 0xFFFFFFFFu, value.Low >> 32,
+                              value.Low & 0xFFFFFFFFu};
+    std::uint64_t remainder = 0;
+    for (std::uint64_t& limb : limbs) {
+        const std::uint64_t current = (remainder << 32) | limb;
+        limb = current / divisor;
+        remainder = current % divisor;
+    }
+    value = {(limbs[0] << 32) | limbs[1], (limbs[2] << 32) | limbs[3]};
+    return static_cast<std::uint32_t>(remainder);
+}
