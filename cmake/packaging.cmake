@@ -31,9 +31,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries come from the executable itself (dpkg-shlibdeps); the X11
 # and offscreen platforms and the JPEG reader ship with Qt's GUI library.
 # The Wayland platform is a plugin loaded at run time, which no library
-# dependency reveals.
+# dependency reveals; the fonts stand in for the window's faces, which
+# Debian does not ship.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, fonts-urw-base35, fonts-dejavu-core")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "currency calculator from euros to four currencies")
 # CPack puts the summary on the Description line and this text beneath it.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Kalkulacka is a small desktop calculator with a Slovak interface. It converts
