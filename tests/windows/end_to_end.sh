@@ -1,0 +1,184 @@
+#!/usr/bin/env bash
+# end_to_end.sh RUN_UNDER_WINE KALKULACKA.exe WITHOUT_DESCRIPTION.exe PROBE.exe WORK ARTIFACTS
+# The real kalkulacka.exe under Wine on its own Xvfb server, driven with real
+# X input (xdotool; keys reach Wine only while the pointer is over its
+# window). The result is read from the screen: the window's painted layer
+# (picture and labels; the system controls masked out) must equal, pixel for
+# pixel, the same layer painted by the probe with the expected captions. The
+# error report is read through its windows' texts.
+set -euo pipefail
+run_under_wine=$1 program=$2 without_description=$3 probe=$4 work=$5 artifacts=$6
+mkdir -p "$work" "$artifacts"
+export WINEDEBUG=-all
+
+windows_path() { echo "Z:${1//\//\\}"; }
+
+# Our own X server; the display number it picked comes back on a pipe.
+exec 8< <(Xvfb -displayfd 9 -screen 0 1920x1080x24 -noreset -nolisten tcp 9>&1 2>/dev/null)
+xvfb_pid=$!
+read -r -t 20 display <&8 || { echo "FAIL Xvfb did not start"; exit 1; }
+export DISPLAY=:$display
+program_pid=
+cleanup() {
+  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
+  kill "$xvfb_pid" 2>/dev/null || true
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL $*"
+  import -window root "$artifacts/windows-end-to-end-failure.png" 2>/dev/null || true
+  exit 1
+}
+
+# start PROGRAM: runs it in the background; its Wine process's exit code is the program's.
+start() {
+  "$run_under_wine" "$1" &
+  program_pid=$!
+}
+
+# finish EXPECTED_CODE WHAT: waits (10 s at most) for the program to end.
+finish() {
+  for _ in $(seq 50); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.2; done
+  kill -0 "$program_pid" 2>/dev/null && fail "$2: the program did not end"
+  local code=0
+  wait "$program_pid" || code=$?
+  program_pid=
+  [ "$code" = "$1" ] || fail "$2: exit code $code, expected $1"
+  echo "ok   $2: exit code $code"
+}
+
+# window NAME: the X window whose name is exactly NAME (20 s at most).
+window() {
+  timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -1
+}
+
+# The system controls, which paint themselves: masked out before comparing.
+masks=(-fill black)
+for box in "392 160 90 37" "396 294 96 37" "396 100 86 37" "396 224 79 37" "72 160 80 23" "72 298 75 25"; do
+  read -r left top width height <<<"$box"
+  masks+=(-draw "rectangle $left,$top $((left + width - 1)),$((top + height - 1))")
+done
+
+# expect_painted WHAT LABEL=CAPTION...: the window shows these captions.
+expect_painted() {
+  local what=$1
+  shift
+  sleep 0.5
+  "$run_under_wine" "$probe" paint "$(windows_path "$program")" "$(windows_path "$work/expected.bmp")" "$@" ||
+    fail "$what: the probe could not paint"
+  import -window root "$work/screen.png"
+  convert "$work/screen.png" -crop "622x441+$client_x+$client_y" +repage "${masks[@]}" "$work/shown.png"
+  convert "$work/expected.bmp" "${masks[@]}" "$work/expected.png"
+  local differing
+  differing=$(compare -metric AE "$work/shown.png" "$work/expected.png" null: 2>&1 || true)
+  [ "$differing" = 0 ] || {
+    cp "$work/shown.png" "$artifacts/windows-shown.png"
+    cp "$work/expected.png" "$artifacts/windows-expected.png"
+    fail "$what: $differing pixels differ from $* (see $artifacts/windows-shown.png)"
+  }
+  echo "ok   $what: shows $*"
+}
+
+# expect_report CAPTION MESSAGE: the error report's caption, text and buttons.
+expect_report() {
+  local report
+  report=$(window "$1")
+  [ -n "$report" ] || fail "no error report captioned $1"
+  local texts expected
+  texts=$("$run_under_wine" "$probe" texts "$1" | tr -d '\r')
+  expected="$2\\n\\nPress OK to ignore and risk data corruption.\\nPress Cancel to kill the program."
+  grep -qxF "$expected" <<<"$texts" || fail "report text: expected [$expected] among [$texts]"
+  grep -qxF '&OK' <<<"$texts" || fail "report: no &OK button among [$texts]"
+  grep -qxF 'Cancel' <<<"$texts" || fail "report: no Cancel button among [$texts]"
+  echo "ok   report captioned $1: $2"
+  report_window=$report
+}
+
+# answer WINDOW KEY: a key pressed in the window, the pointer over it.
+answer() {
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2))
+  sleep 0.3
+  xdotool key "$2"
+}
+
+click() {  # click X Y, in client coordinates
+  xdotool mousemove $((client_x + $1)) $((client_y + $2))
+  sleep 0.1
+  xdotool click 1
+  sleep 0.3
+}
+
+type_amount() {  # replaces the entry's text
+  click 100 171
+  xdotool key ctrl+a BackSpace
+  xdotool type --delay 30 "$1"
+}
+
+# --- The window: fresh, a conversion, the warning, Enter, the error report.
+start "$program"
+main_window=$(window Kalkulacka)
+[ -n "$main_window" ] || fail "no window Kalkulacka"
+eval "$(xdotool getwindowgeometry --shell "$main_window")"
+client_x=$X client_y=$Y
+[ "$WIDTH x $HEIGHT" = "622 x 441" ] || fail "client area $WIDTH x $HEIGHT"
+echo "ok   window Kalkulacka, client area 622 x 441 at $X,$Y"
+expect_painted "fresh window" Label2=Na Label3=
+
+type_amount 12.34
+click 420 178  # Zlote
+click 110 310  # Prepocitaj
+expect_painted "12.34 with Zlote" "Label3=12.34 € su 53.28412 Zlote"
+import -window root "$artifacts/windows-end-to-end.png"
+
+type_amount -5
+click 110 310
+expect_painted "-5 with Zlote" "Label2=Zadaj kladne" "Label3=-5 € su -21.59 Zlote"
+
+type_amount 100
+click 420 243  # CZK
+xdotool key Return  # the button is no default button: nothing happens
+expect_painted "Enter in the entry" "Label2=Zadaj kladne" "Label3=-5 € su -21.59 Zlote"
+click 110 310
+expect_painted "100 with CZK" "Label2=Zadaj kladne" "Label3=100 € su 2702.1 CZK"
+
+type_amount abc
+click 110 310
+expect_report kalkulacka '"abc" is an invalid float.'
+import -window root "$artifacts/windows-error-report.png"
+answer "$report_window" Return  # OK
+sleep 1
+kill -0 "$program_pid" 2>/dev/null || fail "OK ended the program"
+expect_painted "after OK" "Label2=Zadaj kladne" "Label3=100 € su 2702.1 CZK"
+
+type_amount ""
+click 110 310
+expect_report kalkulacka '"" is an invalid float.'
+answer "$report_window" Escape  # Cancel
+finish 0 "Esc in the error report"
+
+start "$program"
+main_window=$(window Kalkulacka)
+eval "$(xdotool getwindowgeometry --shell "$main_window")"
+client_x=$X client_y=$Y
+type_amount 1e400
+click 110 310
+expect_report kalkulacka 'Floating point overflow.'
+answer "$report_window" Tab  # to Cancel
+xdotool key space
+finish 0 "Cancel in the error report"
+
+start "$program"
+main_window=$(window Kalkulacka)
+xdotool windowclose "$main_window" 2>/dev/null || true
+finish 0 "closing the window"
+
+# --- No stored description: the start-up failure, 217 whichever button.
+message="Form resource TKalkulacka not found. For resourceless forms CreateNew constructor must be used. See the global variable RequireDerivedFormResource."
+for key in Return Escape; do
+  start "$without_description"
+  expect_report kalkulacka_without_description "$message"
+  answer "$report_window" "$key"
+  finish 217 "start-up failure answered with $key"
+done

@@ -1,0 +1,158 @@
+// What the end-to-end test cannot read from X alone:
+//   kalkulacka_window_probe texts CAPTION
+//       prints the text of every window below the top-level window whose
+//       caption is exactly CAPTION (the error report), one per line, with
+//       its line breaks written as "\n"
+//   kalkulacka_window_probe paint PROGRAM.exe OUTPUT.bmp LABEL=CAPTION...
+//       paints what the calculator's window paints itself (the picture and
+//       the labels, from PROGRAM's own resources) with the given captions,
+//       into a 24-bit BMP of the client area: the reference the screen is
+//       compared with where the labels are
+
+#include <windows.h>
+
+#include <cstdio>
+#include <shellapi.h>
+
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "form_description.h"
+#include "graphics.h"
+#include "wide_text.h"
+
+namespace {
+
+std::string Escaped(const std::string& text) {
+    std::string escaped;
+    for (const char c : text) {
+        if (c == '\r') continue;
+        escaped += c == '\n' ? std::string("\\n") : std::string(1, c);
+    }
+    return escaped;
+}
+
+std::string TextOf(HWND window) {
+    const int length = GetWindowTextLengthW(window);
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), length + 1)));
+    return Utf8(text);
+}
+
+struct Search {
+    std::string Caption;
+    HWND Found = nullptr;
+};
+
+BOOL CALLBACK FindExactCaption(HWND window, LPARAM parameter) {
+    auto* search = reinterpret_cast<Search*>(parameter);
+    if (IsWindowVisible(window) && TextOf(window) == search->Caption) {
+        search->Found = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CALLBACK PrintText(HWND window, LPARAM) {
+    const std::string text = TextOf(window);
+    if (!text.empty()) std::printf("%s\n", Escaped(text).c_str());
+    return TRUE;
+}
+
+int Texts(const std::string& caption) {
+    Search search{caption};
+    EnumWindows(FindExactCaption, reinterpret_cast<LPARAM>(&search));
+    if (search.Found == nullptr) {
+        std::fprintf(stderr, "no window captioned %s\n", caption.c_str());
+        return 1;
+    }
+    EnumChildWindows(search.Found, PrintText, 0);
+    return 0;
+}
+
+std::string_view Resource(HMODULE module, const wchar_t* name) {
+    HRSRC found = FindResourceW(module, name, MAKEINTRESOURCEW(10));
+    if (found == nullptr) return {};
+    return {static_cast<const char*>(LockResource(LoadResource(module, found))),
+            SizeofResource(module, found)};
+}
+
+int Paint(const std::string& program, const std::string& output,
+          const std::vector<std::string>& captions) {
+    HMODULE module = LoadLibraryExW(Wide(program).c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    if (module == nullptr) return 1;
+    const FormDescription form = ReadFormDescription(Resource(module, L"TKALKULACKA"));
+    const int width = form.Bounds.Width;
+    const int height = form.Bounds.Height;
+
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP target = CreateCompatibleBitmap(screen, width, height);
+    SelectObject(memory, target);
+    HBRUSH background = CreateSolidBrush(NamedColor(form.Color));
+    RECT client{0, 0, width, height};
+    FillRect(memory, &client, background);
+    SetBkMode(memory, TRANSPARENT);
+    for (const ComponentDescription& component : form.Components) {
+        if (component.Kind == ComponentKind::Picture) {
+            const std::string_view bytes = Resource(module, PictureResourceName(component.Picture).c_str());
+            HBITMAP picture = DecodePicture(bytes.data(), bytes.size());
+            HDC source = CreateCompatibleDC(screen);
+            SelectObject(source, picture);
+            BitBlt(memory, component.Bounds.Left, component.Bounds.Top, component.Bounds.Width,
+                   component.Bounds.Height, source, 0, 0, SRCCOPY);
+            DeleteDC(source);
+        } else if (component.Kind == ComponentKind::Label) {
+            std::string caption = component.Text;
+            for (const std::string& given : captions) {
+                if (given.starts_with(component.Name + "=")) caption = given.substr(component.Name.size() + 1);
+            }
+            const std::wstring wide = Wide(caption);
+            HFONT font = CreateDescribedFont(*component.Font);
+            SelectObject(memory, font);
+            SetTextColor(memory, NamedColor(component.Color));
+            RECT bounds{component.Bounds.Left, component.Bounds.Top, component.Bounds.Left + 1,
+                        component.Bounds.Top + 1};
+            DrawTextW(memory, wide.c_str(), static_cast<int>(wide.size()), &bounds,
+                      DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
+        }
+    }
+
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = height;  // bottom row first, as BMP files keep it
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 24;
+    info.bmiHeader.biCompression = BI_RGB;
+    const int stride = (width * 3 + 3) & ~3;
+    std::vector<char> pixels(static_cast<std::size_t>(stride) * height);
+    GetDIBits(memory, target, 0, height, pixels.data(), &info, DIB_RGB_COLORS);
+    BITMAPFILEHEADER header{};
+    header.bfType = 0x4D42;
+    header.bfOffBits = sizeof header + sizeof info.bmiHeader;
+    header.bfSize = header.bfOffBits + static_cast<DWORD>(pixels.size());
+    std::ofstream file(Wide(output).c_str(), std::ios::binary);
+    file.write(reinterpret_cast<const char*>(&header), sizeof header);
+    file.write(reinterpret_cast<const char*>(&info.bmiHeader), sizeof info.bmiHeader);
+    file.write(pixels.data(), static_cast<std::streamsize>(pixels.size()));
+    return file ? 0 : 1;
+}
+
+}  // namespace
+
+int main() {
+    // The arguments as UTF-16, for captions such as the euro sign.
+    int count = 0;
+    LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::vector<std::string> arguments;
+    for (int index = 1; index < count; ++index) arguments.push_back(Utf8(wide[index]));
+    if (arguments.size() == 2 && arguments[0] == "texts") return Texts(arguments[1]);
+    if (arguments.size() >= 3 && arguments[0] == "paint")
+        return Paint(arguments[1], arguments[2],
+                     std::vector<std::string>(arguments.begin() + 3, arguments.end()));
+    std::fprintf(stderr, "usage: kalkulacka_window_probe texts CAPTION | paint PROGRAM OUTPUT [LABEL=CAPTION...]\n");
+    return 2;
+}
