@@ -12,6 +12,7 @@ import sys
 from fractions import Fraction
 
 import exact_model as model
+from generate_cases import halfway_digits
 
 SEPARATORS = [(".", ","), (",", " "), (",", ","), (",", "."), (".", "\0"), ("\0", ","), (" ", ",")]
 
@@ -66,6 +67,12 @@ def random_numeral(rng):
             text += "e" + str(rng.randint(-4980, 4940))
         return text
     if choice < 0.4:
+        # 28 digits on either side of a halfway point between two extended values.
+        halfway = (2 * rng.randrange(2**63, 2**64) + 1) * model.power_of_two(rng.randint(-16440, 16300))
+        kept, power = halfway_digits(halfway, 28)
+        tail = rng.choice(["5", "50", "5" + "0" * 40 + "1", "6", "49", "4" + "9" * 60, ""])
+        return f"{kept}{tail}e{power - len(tail)}"
+    if choice < 0.45:
         return rng.choice(["inf", "INF", "Inf", "nan", "NaN", "iNf", "infinity", "na", "in"])
     sign = rng.choice(["", "", "+", "-"])
     whole = random_digits(rng, rng.choice([0, 1, 2, 3, 5, 9, 17, 20, 30]))

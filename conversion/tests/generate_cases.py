@@ -16,14 +16,20 @@ EXTENDED_MAX = (2**64 - 1) * P(16320)
 DOUBLE_MAX = (2**53 - 1) * P(971)
 
 
-def truncated(x, digits, extra=""):
-    """x written as d.ddd...eN with the given number of significant digits
-    (truncated), then extra digits appended."""
-    power = 0
+def decimal_power(x):
+    """floor(log10(x)) of a positive Fraction."""
+    power = len(str(x.numerator)) - len(str(x.denominator))
     while x >= Fraction(10) ** (power + 1):
         power += 1
     while x < Fraction(10) ** power:
         power -= 1
+    return power
+
+
+def truncated(x, digits, extra=""):
+    """x written as d.ddd...eN with the given number of significant digits
+    (truncated), then extra digits appended."""
+    power = decimal_power(x)
     scaled = x / Fraction(10) ** (power - digits + 1)
     shown = str(scaled.numerator // scaled.denominator) + extra
     return f"{shown[0]}.{shown[1:]}e{power}"
@@ -32,11 +38,7 @@ def truncated(x, digits, extra=""):
 def halfway_digits(halfway, digits):
     """The first digits of halfway's decimal expansion and its exponent:
     halfway lies strictly between M * 10^k and (M + 1) * 10^k."""
-    power = 0
-    while halfway >= Fraction(10) ** (power + 1):
-        power += 1
-    while halfway < Fraction(10) ** power:
-        power -= 1
+    power = decimal_power(halfway)
     scaled = halfway / Fraction(10) ** (power - digits + 1)
     return scaled.numerator // scaled.denominator, power - digits + 1
 
