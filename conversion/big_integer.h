@@ -58,6 +58,7 @@ private:
     void Trim();
     void CheckCapacity(int limbs) const;
 
-    std::array<std::uint32_t, kCapacityLimbs> limbs_;  // least significant first; only size_ are valid
-    int size_ = 0;                                     // limbs in use; the top one is non-zero
+    std::array<std::uint32_t, kCapacityLimbs>
+        limbs_;     // least significant first; only size_ are valid
+    int size_ = 0;  // limbs in use; the top one is non-zero
 };

@@ -32,10 +32,12 @@ BinaryValue Round(const Significand& significand, bool fractionBelow, int expone
 
     // Keep the top MantissaBits bits, or fewer where the exponent would fall
     // below the subnormal range.
-    const int targetExponent = std::max(exponent + length - format.MantissaBits, format.MinExponent);
+    const int targetExponent =
+        std::max(exponent + length - format.MantissaBits, format.MinExponent);
     const int dropped = targetExponent - exponent;
-    const std::uint64_t largestMantissa =
-        format.MantissaBits == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << format.MantissaBits) - 1;
+    const std::uint64_t largestMantissa = format.MantissaBits == 64
+                                              ? ~std::uint64_t{0}
+                                              : (std::uint64_t{1} << format.MantissaBits) - 1;
     std::uint64_t mantissa = 0;
     int resultExponent = targetExponent;
     if (dropped <= 0) {

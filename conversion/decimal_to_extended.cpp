@@ -31,12 +31,13 @@ ReducedDecimal ReduceSignificantDigits(std::string_view digits, int decimalExpon
     reduced.Exponent = decimalExponent + static_cast<int>(digits.size() - reduced.Length);
     if (digits.size() > kSignificantDecimalDigits) {
         const char roundingDigit = digits[kSignificantDecimalDigits];
-        const bool laterNonZero = digits.find_first_not_of('0', kSignificantDecimalDigits + 1) !=
-                                  std::string_view::npos;
+        const bool laterNonZero =
+            digits.find_first_not_of('0', kSignificantDecimalDigits + 1) != std::string_view::npos;
         const bool lastIsOdd = (reduced.Buffer[kSignificantDecimalDigits - 1] - '0') % 2 != 0;
         if (roundingDigit > '5' || (roundingDigit == '5' && (laterNonZero || lastIsOdd))) {
             std::size_t position = kSignificantDecimalDigits;
-            while (position > 0 && reduced.Buffer[position - 1] == '9') reduced.Buffer[--position] = '0';
+            while (position > 0 && reduced.Buffer[position - 1] == '9')
+                reduced.Buffer[--position] = '0';
             if (position == 0) {
                 // 99...9 + 1: one digit more, which is a 1 followed by zeros.
                 reduced.Buffer[0] = '1';
@@ -58,13 +59,14 @@ ReducedDecimal ReduceSignificantDigits(std::string_view digits, int decimalExpon
 // The common short amount, up to 19 digits times 10^-13 .. 10^19, in 128-bit
 // arithmetic; nothing when it does not fit.
 std::optional<BinaryValue> SmallDecimalToExtended(std::string_view digits, int exponent) {
-    constexpr int kLargestPowerOfTen = 19;  // 10^19 < 2^64
+    constexpr int kLargestPowerOfTen = 19;   // 10^19 < 2^64
     constexpr int kLargestPowerOfFive = 13;  // 5^13 < 2^32
     if (digits.size() > 19 || exponent > kLargestPowerOfTen || exponent < -kLargestPowerOfFive) {
         return std::nullopt;
     }
     std::uint64_t significand = 0;
-    for (const char digit : digits) significand = significand * 10 + static_cast<std::uint64_t>(digit - '0');
+    for (const char digit : digits)
+        significand = significand * 10 + static_cast<std::uint64_t>(digit - '0');
 
     if (exponent >= 0) {
         std::uint64_t power = 1;
@@ -81,7 +83,6 @@ std::optional<BinaryValue> SmallDecimalToExtended(std::string_view digits, int e
     const std::uint32_t remainder = DivideWide(quotient, divisor);
     return RoundToFormat(quotient, remainder != 0, -scale - j, ExtendedFormat);
 }
-
 
 // Any numeral within the range, in big integers.
 BinaryValue LargeDecimalToExtended(std::string_view digits, int exponent) {

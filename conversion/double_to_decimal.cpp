@@ -1,10 +1,10 @@
 #include "double_to_decimal.h"
 
-#include "wide_integer.h"
-
 #include <bit>
 #include <cstddef>
 #include <utility>
+
+#include "wide_integer.h"
 
 namespace {
 
@@ -55,14 +55,14 @@ bool LeadingDigits(const BinaryValue& value, std::string& digits, int& exponent)
     if (scale < 0 || scale > 19 || value.Exponent <= -128 || value.Exponent > 11) return false;
     std::uint64_t power = 1;
     for (int i = 0; i < scale; ++i) power *= 10;
-    UInt128 scaled = MultiplyWide(value.Mantissa, power);
+    // A non-negative exponent here is at most 11, and m * 2^e < 10^19.
+    const std::uint64_t integer =
+        value.Exponent >= 0 ? value.Mantissa << value.Exponent : value.Mantissa;
+    UInt128 scaled = MultiplyWide(integer, power);
     bool inexact = false;
     if (value.Exponent < 0) {
         inexact = AnyLowBit(scaled, -value.Exponent);
         scaled = ShiftRight(scaled, -value.Exponent);
-    } else {
-        scaled = {(scaled.High << value.Exponent) | (value.Exponent == 0 ? 0 : scaled.Low >> (64 - value.Exponent)),
-                  scaled.Low << value.Exponent};
     }
     if (scaled.High != 0) return false;
     digits = std::to_string(scaled.Low);
@@ -104,10 +104,10 @@ ScientificDigits NumberTextDigits(const BinaryValue& value) {
     Shorten(digits, exponent, kFirstStageDigits, [](char next, bool laterNonZero, char last) {
         return next > '5' || (next == '5' && (laterNonZero || (last - '0') % 2 != 0));
     });
-    // Second stage: from those 17 digits to 15 by the 16th digit alone, so a
-    // tie at the 15th goes away from zero and 0.4999.. can round up via the first stage.
-    Shorten(digits, exponent, kShownDigits,
-            [](char next, bool, char) { return next >= '5'; });
+    // Second stage: from those 17 digits to 15 by the 16th digit alone. So a
+    // tie at the 15th digit goes away from zero, and a value just below a
+    // half at the 16th rounds up when the first stage lifted it to the half.
+    Shorten(digits, exponent, kShownDigits, [](char next, bool, char) { return next >= '5'; });
 
     result.Exponent = exponent + static_cast<int>(digits.size()) - 1;
     digits.resize(kShownDigits, '0');

@@ -66,8 +66,8 @@ BinaryValue FromLongDouble(long double value) {
     result.Negative = (signAndExponent & 0x8000) != 0;
     const int biasedExponent = signAndExponent & 0x7FFF;
     if (biasedExponent == kExtendedMaxBiased) {
-        result.kind = (mantissa << 1) == 0 ? BinaryValue::Kind::Infinity
-                                           : BinaryValue::Kind::NotANumber;
+        result.kind =
+            (mantissa << 1) == 0 ? BinaryValue::Kind::Infinity : BinaryValue::Kind::NotANumber;
         return result;
     }
     result.Mantissa = mantissa;

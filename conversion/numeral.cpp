@@ -37,8 +37,8 @@ std::optional<BinaryValue> ReadNumeral(std::string_view text) {
         ++position;
     }
 
-    if (atEnd() || !(IsDigit(text[position]) || text[position] == '.' ||
-                     text[position] == 'E' || text[position] == 'e')) {
+    if (atEnd() || !(IsDigit(text[position]) || text[position] == '.' || text[position] == 'E' ||
+                     text[position] == 'e')) {
         const std::string_view rest = text.substr(std::min(position, text.size()));
         BinaryValue special;
         special.Negative = negative;

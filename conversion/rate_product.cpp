@@ -10,8 +10,10 @@ double RateProduct(double amount, long double rate) {
     BinaryValue product;
     product.Negative = amountValue.Negative != rateValue.Negative;
     const auto either = [&](auto property) { return property(amountValue) || property(rateValue); };
-    const bool notANumber = either([](const BinaryValue& v) { return v.kind == BinaryValue::Kind::NotANumber; });
-    const bool infinite = either([](const BinaryValue& v) { return v.kind == BinaryValue::Kind::Infinity; });
+    const bool notANumber =
+        either([](const BinaryValue& v) { return v.kind == BinaryValue::Kind::NotANumber; });
+    const bool infinite =
+        either([](const BinaryValue& v) { return v.kind == BinaryValue::Kind::Infinity; });
     const bool zero = either([](const BinaryValue& v) { return v.IsZero(); });
     if (notANumber || (infinite && zero)) {
         product.kind = BinaryValue::Kind::NotANumber;

@@ -16,15 +16,19 @@ using Clock = std::chrono::steady_clock;
 
 // Amounts as people type them into a currency calculator.
 const std::vector<std::string> kTypicalAmounts = {
-    "100",     "12.34",      "0.5",  "-5",   "1e3",    "123456789", "99.99",   "2500",
-    "0.001",   "1234.5678",  "7",    "19.90", "1000000", "3.14159265", "42",    "0.01",
-    "250.75",  "65536",      "15",   "-0.25", "80",     "1999.99",   "5000.5",  "0.1",
+    "100",    "12.34",     "0.5", "-5",    "1e3",     "123456789",  "99.99",  "2500",
+    "0.001",  "1234.5678", "7",   "19.90", "1000000", "3.14159265", "42",     "0.01",
+    "250.75", "65536",     "15",  "-0.25", "80",      "1999.99",    "5000.5", "0.1",
 };
 
 // The far ends of the number range, where exact arithmetic runs long.
 const std::vector<std::string> kExtremeAmounts = {
-    "1.7976931348623157e308", "4.9e-324", "12345678901234567890.123456789", "2.5e-12",
-    "1.18973149535723176502126385303e4932", "3.6451995318824746025e-4951",
+    "1.7976931348623157e308",
+    "4.9e-324",
+    "12345678901234567890.123456789",
+    "2.5e-12",
+    "1.18973149535723176502126385303e4932",
+    "3.6451995318824746025e-4951",
 };
 
 // Nanoseconds per call of work over all inputs, best of a few rounds.
@@ -44,8 +48,8 @@ volatile long double sinkLong = 0;
 volatile std::size_t sinkSize = 0;
 
 void Report(const char* what, double ours, double baseline, const char* baselineName) {
-    std::printf("%-28s %9.1f ns   %-22s %9.1f ns   ratio %.2f\n", what, ours, baselineName, baseline,
-                ours / baseline);
+    std::printf("%-28s %9.1f ns   %-22s %9.1f ns   ratio %.2f\n", what, ours, baselineName,
+                baseline, ours / baseline);
 }
 
 void MeasureMix(const char* title, const std::vector<std::string>& amounts) {
@@ -60,7 +64,8 @@ void MeasureMix(const char* title, const std::vector<std::string>& amounts) {
     });
     const double strtoldTime = NanosecondsPerCall(calls, [&] {
         for (int i = 0; i < kRepeats; ++i)
-            for (const std::string& amount : amounts) sinkLong = std::strtold(amount.c_str(), nullptr);
+            for (const std::string& amount : amounts)
+                sinkLong = std::strtold(amount.c_str(), nullptr);
     });
     Report("  StrToFloat", parse, strtoldTime, "strtold");
 
@@ -81,7 +86,8 @@ void MeasureMix(const char* title, const std::vector<std::string>& amounts) {
         char buffer[64];
         for (int i = 0; i < kRepeats; ++i)
             for (const double value : values)
-                sinkSize = static_cast<std::size_t>(std::snprintf(buffer, sizeof buffer, "%.16e", value));
+                sinkSize =
+                    static_cast<std::size_t>(std::snprintf(buffer, sizeof buffer, "%.16e", value));
     });
     Report("  FloatToStr", format, snprintfTime, "snprintf(\"%.16e\")");
 

@@ -14,7 +14,11 @@
 namespace {
 
 constexpr std::array<FormatSettings, 5> kSettings{{
-    {'.', ','}, {',', ' '}, {',', ','}, {',', '.'}, {'.', '\0'},
+    {'.', ','},
+    {',', ' '},
+    {',', ','},
+    {',', '.'},
+    {'.', '\0'},
 }};
 constexpr std::string_view kConnector = " \u20AC su ";
 const std::string kBeforeLabel3 = "before";
@@ -61,7 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const FormatSettings readBack{settings.DecimalSeparator, settings.DecimalSeparator};
     StrToFloat(std::string_view(result).substr(0, connector), readBack);
     const std::size_t valueStart = connector + kConnector.size();
-    StrToFloat(std::string_view(result).substr(valueStart, result.size() - suffix.size() - valueStart),
-               readBack);
+    StrToFloat(
+        std::string_view(result).substr(valueStart, result.size() - suffix.size() - valueStart),
+        readBack);
     return 0;
 }

@@ -168,7 +168,8 @@ TEST(RateProduct, RoundsToExtendedThenToDouble) {
         const long double rate = RateTable[static_cast<std::size_t>(test.Order - 1)].Rate;
         const double product = RateProduct(std::bit_cast<double>(test.AmountBits), rate);
         EXPECT_EQ(std::bit_cast<std::uint64_t>(product), test.ProductBits)
-            << "amount bits 0x" << std::hex << test.AmountBits << ", row " << std::dec << test.Order;
+            << "amount bits 0x" << std::hex << test.AmountBits << ", row " << std::dec
+            << test.Order;
     }
 }
 

@@ -60,16 +60,16 @@ struct HandWorkedParse {
 TEST(StrToFloat, ReadsTheDocumentedExamples) {
     const long double infinity = std::numeric_limits<long double>::infinity();
     const HandWorkedParse cases[] = {
-        {"12.5", kPointAndComma, 12.5L},      {" 12 ", kPointAndComma, 12.0L},
-        {"+7", kPointAndComma, 7.0L},         {".5", kPointAndComma, 0.5L},
-        {"5.", kPointAndComma, 5.0L},         {".", kPointAndComma, 0.0L},
-        {"e5", kPointAndComma, 0.0L},         {"1E3", kPointAndComma, 1000.0L},
-        {"5e+", kPointAndComma, 5.0L},        {"INF", kPointAndComma, infinity},
-        {"inf", kPointAndComma, infinity},    {"Inf", kPointAndComma, infinity},
-        {"-inf", kPointAndComma, -infinity},  {"1e5000", kPointAndComma, infinity},
-        {"1e-5000", kPointAndComma, 0.0L},    {"1,5", kCommaAndComma, 1.5L},
-        {"  2,50 ", kCommaAndComma, 2.5L},    {"1,5", kCommaAndSpace, 1.5L},
-        {"0.25e-1", kPointAndComma, 0.025L},  {"-1.5e1", kPointAndComma, -15.0L},
+        {"12.5", kPointAndComma, 12.5L},     {" 12 ", kPointAndComma, 12.0L},
+        {"+7", kPointAndComma, 7.0L},        {".5", kPointAndComma, 0.5L},
+        {"5.", kPointAndComma, 5.0L},        {".", kPointAndComma, 0.0L},
+        {"e5", kPointAndComma, 0.0L},        {"1E3", kPointAndComma, 1000.0L},
+        {"5e+", kPointAndComma, 5.0L},       {"INF", kPointAndComma, infinity},
+        {"inf", kPointAndComma, infinity},   {"Inf", kPointAndComma, infinity},
+        {"-inf", kPointAndComma, -infinity}, {"1e5000", kPointAndComma, infinity},
+        {"1e-5000", kPointAndComma, 0.0L},   {"1,5", kCommaAndComma, 1.5L},
+        {"  2,50 ", kCommaAndComma, 2.5L},   {"1,5", kCommaAndSpace, 1.5L},
+        {"0.25e-1", kPointAndComma, 0.025L}, {"-1.5e1", kPointAndComma, -15.0L},
     };
     for (const HandWorkedParse& test : cases) {
         EXPECT_EQ(StrToFloat(test.Text, test.Settings), test.Expected) << test.Text;
@@ -80,10 +80,10 @@ TEST(StrToFloat, ReadsTheDocumentedExamples) {
 
 TEST(StrToFloat, RejectsTheDocumentedInvalidTexts) {
     const std::pair<std::string_view, FormatSettings> cases[] = {
-        {"1,5", kPointAndComma},   {"1,000.5", kPointAndComma}, {"5e", kPointAndComma},
-        {"0x10", kPointAndComma},  {"1 000", kPointAndComma},   {"--7", kPointAndComma},
-        {"- 5", kPointAndComma},   {"Infinity", kPointAndComma}, {"", kPointAndComma},
-        {"1.5", kCommaAndComma},   {" 1,5", kCommaAndSpace},    {"1,5 ", kCommaAndSpace},
+        {"1,5", kPointAndComma},  {"1,000.5", kPointAndComma},  {"5e", kPointAndComma},
+        {"0x10", kPointAndComma}, {"1 000", kPointAndComma},    {"--7", kPointAndComma},
+        {"- 5", kPointAndComma},  {"Infinity", kPointAndComma}, {"", kPointAndComma},
+        {"1.5", kCommaAndComma},  {" 1,5", kCommaAndSpace},     {"1,5 ", kCommaAndSpace},
     };
     for (const auto& [text, settings] : cases) {
         EXPECT_EQ(ParseError(text, settings), InvalidMessage(text)) << text;
@@ -99,9 +99,16 @@ TEST(StrToFloat, LimitsTheLengthAfterTrimming) {
 }
 
 TEST(StrToFloat, ReportsAnyBadTextWhole) {
-    const std::string withNul("1\0" "5", 3);
-    const std::string invalidUtf8 = "\xff\xfe" "12";
-    const std::string controls = "\x01" "5\x7f";
+    const std::string withNul(
+        "1\0"
+        "5",
+        3);
+    const std::string invalidUtf8 =
+        "\xff\xfe"
+        "12";
+    const std::string controls =
+        "\x01"
+        "5\x7f";
     const std::string megabytes(4'000'000, '7');
     for (const std::string& text : {withNul, invalidUtf8, controls, megabytes}) {
         const std::string message = ParseError(text, kPointAndComma);
@@ -133,7 +140,7 @@ TEST(FloatToStr, WritesTheDocumentedExamples) {
         {0.000001, "1E-6"},
         {1.5e-7, "1.5E-7"},
         {std::numeric_limits<double>::max(), "1.79769313486232E308"},
-        {123456789012344.5, "123456789012345"},  // a tie at the 15th digit goes up
+        {123456789012344.5, "123456789012345"},   // a tie at the 15th digit goes up
         {1326964085703.365, "1326964085703.37"},  // just below a half at the 16th digit
         {std::numeric_limits<double>::infinity(), "+Inf"},
         {-std::numeric_limits<double>::infinity(), "-Inf"},
