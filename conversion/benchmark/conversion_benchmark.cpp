@@ -120,12 +120,15 @@ int main() {
         spaced[length / 2] = '7';
         std::string separator = digits;
         separator[length - 1] = ',';
-        for (const auto& [name, text] : {std::pair{"digits", &digits}, std::pair{"spaces", &spaced},
-                                         std::pair{"thousands", &separator}}) {
+        const std::pair<const char*, const std::string*> texts[] = {
+            {"digits", &digits}, {"spaces", &spaced}, {"thousands", &separator}};
+        for (const auto& entry : texts) {
+            const std::string& text = *entry.second;
+            const char* name = entry.first;
             const double time = NanosecondsPerCall(20, [&] {
                 for (int i = 0; i < 20; ++i) {
                     try {
-                        sinkLong = StrToFloat(*text, settings);
+                        sinkLong = StrToFloat(text, settings);
                     } catch (const EConvertError&) {
                     }
                 }
