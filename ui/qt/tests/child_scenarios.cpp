@@ -58,6 +58,14 @@ int RunChildScenario(const std::string& name) {
             QTimer::singleShot(2000, &box, [&box] { ClickButton(box, QStringLiteral("&OK")); });
         });
     }
+    if (name == "close-window") {
+        TKalkulacka* window = nullptr;
+        Application::Instance()->CreateForm(window);
+        QTimer::singleShot(200, window, [window] { window->close(); });
+        const int exitCode = Application::Instance()->Run();
+        delete window;
+        return exitCode;
+    }
     if (name == "startup-missing-ok" || name == "startup-missing-cancel") {
         static ShownReport shown;
         const QString button = name == "startup-missing-ok" ? QStringLiteral("&OK") : QStringLiteral("Cancel");

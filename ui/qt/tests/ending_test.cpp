@@ -53,6 +53,8 @@ private slots:
         QCOMPARE(ended.output, AbcReport);
     }
 
+    void closingTheWindowEnds() { QCOMPARE(RunScenario(QStringLiteral("close-window")).exitCode, 0); }
+
     void secondErrorDuringReportEnds() {
         const Ended ended = RunScenario(QStringLiteral("second-error"));
         QCOMPARE(ended.exitCode, 0);
