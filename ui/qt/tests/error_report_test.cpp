@@ -57,11 +57,11 @@ private slots:
         QVERIFY(window->isVisible());
     }
 
-    // Captions written before an overflow in a later row stay.
+    // The warning written before the chosen product overflows stays.
     void overflowAfterWarningKeepsTheWarning() {
         ShownReport shown;
         WhenReportShows(shown, [](QMessageBox& box) { ClickButton(box, QStringLiteral("&OK")); });
-        TypeChooseAndPress(*window, QStringLiteral("-1e308"), window->RadioButton7);
+        TypeChooseAndPress(*window, QStringLiteral("-1e308"), window->RadioButton5);
         QCOMPARE(shown.text, ReportText(QStringLiteral("Floating point overflow.")));
         QCOMPARE(window->Label2->text(), QStringLiteral("Zadaj kladne"));
         QCOMPARE(window->Label3->text(), QString());
