@@ -176,7 +176,7 @@ void Monkey::Type() {
     // entry has the focus already (keys elsewhere are PressKey's part).
     if (QApplication::focusWidget() != window_.Edit1 || random_.Percent(30))
         QTest::mouseClick(window_.Edit1, Qt::LeftButton, {}, SomewhereIn(*window_.Edit1));
-    if (random_.Percent(50)) QTest::keyClick(window_.Edit1, Qt::Key_A, Qt::ControlModifier);
+    if (random_.Percent(70)) QTest::keyClick(window_.Edit1, Qt::Key_A, Qt::ControlModifier);
     const QString text = random_.TypedText();
     lastEvent_ = QStringLiteral("typing ") + Quoted(text);
     for (const QChar character : text) {
@@ -280,10 +280,14 @@ void Monkey::ClickSomewhere() {
                      .arg(where.y())
                      .arg(target->objectName());
     const QPoint local = target->mapFrom(&window_, where);
-    if (random_.Percent(15))
+    QTest::mouseClick(target, Qt::LeftButton, {}, local);
+    // A double click: the second press arrives as a double-click event. Not
+    // on the button, where it would be two presses in one event.
+    if (target != window_.Prepocitaj && random_.Percent(15)) {
+        lastEvent_ += QStringLiteral(", twice");
         QTest::mouseDClick(target, Qt::LeftButton, {}, local);
-    else
-        QTest::mouseClick(target, Qt::LeftButton, {}, local);
+        QTest::mouseRelease(target, Qt::LeftButton, {}, local);
+    }
 }
 
 void Monkey::Resize() {

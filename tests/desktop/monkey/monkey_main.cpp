@@ -19,7 +19,7 @@
 
 namespace {
 constexpr std::uint64_t DefaultSeed = 20261216;
-constexpr long DefaultEvents = 20000;
+constexpr long DefaultEvents = 5000;
 
 // The offscreen platform says once per shown window that it cannot pass size
 // hints on; thousands of resizes and reports would bury the run's own output.

@@ -10,7 +10,7 @@ bool RandomInput::Percent(int chance) { return Between(1, 100) <= chance; }
 
 QString RandomInput::TypedText() {
     static const QString digits = QStringLiteral("0123456789");
-    if (Percent(60)) {
+    if (Percent(75)) {
         // An amount as people type them: sign, digits, a fraction, an exponent.
         QString amount = Percent(20) ? QStringLiteral("-") : QString();
         for (int index = Between(1, 7); index > 0; --index) amount.append(digits.at(Between(0, 9)));

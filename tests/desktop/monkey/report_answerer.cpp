@@ -56,7 +56,10 @@ void ReportAnswerer::Answer(QMessageBox& box) {
         std::fprintf(stderr, "FAIL: a report without an OK button: %s\n", qUtf8Printable(report.text));
         std::_Exit(1);
     }
-    switch (choose_(3)) {
+    // Mostly the mouse; the keyboard's access key holds the button down for a
+    // moment before it clicks, which adds up over thousands of reports.
+    const int way = choose_(20);
+    switch (way < 12 ? 0 : way < 18 ? 1 : 2) {
     case 0:
         report.answeredWith = QStringLiteral("a click on OK");
         seen_.push_back(report);

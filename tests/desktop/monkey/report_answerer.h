@@ -21,7 +21,7 @@ struct SeenReport {
 
 class ReportAnswerer : public QObject {
 public:
-    // choose(n) picks one of n ways to say OK.
+    // choose(n) picks a number below n; it decides how OK is given.
     explicit ReportAnswerer(std::function<int(int)> choose);
 
     const std::vector<SeenReport>& Seen() const { return seen_; }
