@@ -6,6 +6,12 @@ source "$(dirname "$0")/desktop_test_helpers.sh"
 program=$1
 platform=$2
 
+# Desktops match a window to its desktop entry (name, icon) by the X11 class
+# or the Wayland application id, which must be the entry's StartupWMClass.
+desktop_entry=$(dirname "$0")/../../resources/linux/sk.kalkulacka.Kalkulacka.desktop
+window_class=$(sed -n 's/^StartupWMClass=//p' "$desktop_entry")
+[ -n "$window_class" ] || fail "the desktop entry names no StartupWMClass"
+
 test_xcb() {
     start_xvfb
     local pid window
@@ -15,6 +21,10 @@ test_xcb() {
     geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/^ *Geometry: //p')
     echo "window $window \"$WINDOW_TITLE\" on $DISPLAY, size $geometry"
     [ "$geometry" = 622x441 ] || fail "window size $geometry, expected 622x441"
+    local class
+    class=$(xprop -id "$window" WM_CLASS)
+    echo "$class"
+    grep -q "\"$window_class\"\$" <<<"$class" || fail "window class is not \"$window_class\""
     expect_still_running "$pid" 2 "$program on X11"
     expect_clean_stderr
 }
@@ -45,6 +55,8 @@ test_wayland() {
         fail "the compositor saw no window titled \"$WINDOW_TITLE\""
     grep -q 'wl_surface@[0-9]*\.attach(wl_buffer@' "$weston_log" ||
         fail "the window was never drawn: the compositor received no buffer"
+    grep -Eq "xdg_toplevel@[0-9]*\.set_app_id\(\"($window_class|sk\.kalkulacka\.Kalkulacka)\"\)" "$weston_log" ||
+        fail "the window's application id matches neither the desktop entry nor its StartupWMClass: $(grep -o 'set_app_id([^)]*)' "$weston_log")"
     echo "the compositor saw a window \"$WINDOW_TITLE\" with a drawn buffer"
     expect_clean_stderr
 }
