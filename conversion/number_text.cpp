@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 
 #include "double_to_decimal.h"
 #include "float_layout.h"
@@ -22,7 +23,7 @@ bool IsTrimmed(char character) { return static_cast<unsigned char>(character) <=
     message += '"';
     message += text;
     message += "\" is an invalid float";
-    throw EConvertError(message);
+    throw EConvertError(std::move(message));
 }
 
 // Digits without their trailing zeros.

@@ -2,9 +2,11 @@
 // Text to number and number to text, following the two separators of the
 // user's locale.
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 struct FormatSettings {
     char DecimalSeparator = '.';
@@ -15,15 +17,19 @@ struct FormatSettings {
 // quotes followed by " is an invalid float".
 class EConvertError : public std::runtime_error {
 public:
-    explicit EConvertError(const std::string& message)
-        : std::runtime_error(message), message_(message) {}
+    explicit EConvertError(std::string message)
+        : std::runtime_error(std::string()),
+          message_(std::make_shared<const std::string>(std::move(message))) {}
+
+    const char* what() const noexcept override { return message_->c_str(); }
 
     // The whole message: what() ends at the first NUL byte, and the text of
     // the entry field may hold one.
-    const std::string& Message() const { return message_; }
+    const std::string& Message() const noexcept { return *message_; }
 
 private:
-    std::string message_;
+    // Held once and shared by copies: the entry text can be megabytes long.
+    std::shared_ptr<const std::string> message_;
 };
 
 // Reads an amount as an extended-precision value (64-bit mantissa).
