@@ -122,32 +122,6 @@ void BigInteger::MultiplyBy(std::uint32_t factor) {
     }
 }
 
-void BigInteger::MultiplyBy(std::uint64_t factor) {
-    const auto low = static_cast<std::uint32_t>(factor);
-    const auto high = static_cast<std::uint32_t>(factor >> 32);
-    if (high == 0) {
-        MultiplyBy(low);
-        return;
-    }
-    // this * factor = this * low + (this * high) << 32, limb by limb.
-    CheckCapacity(size_ + 2);
-    std::array<std::uint32_t, 2> factorLimbs{low, high};
-    std::array<std::uint32_t, kCapacityLimbs> product;
-    std::fill_n(product.begin(), size_ + 2, 0u);
-    for (int i = 0; i < size_; ++i) {
-        std::uint64_t carry = 0;
-        for (int j = 0; j < 2; ++j) {
-            carry += std::uint64_t{limbs_[i]} * factorLimbs[j] + product[i + j];
-            product[i + j] = static_cast<std::uint32_t>(carry);
-            carry >>= 32;
-        }
-        product[i + 2] = static_cast<std::uint32_t>(carry);
-    }
-    std::copy_n(product.begin(), size_ + 2, limbs_.begin());
-    size_ += 2;
-    Trim();
-}
-
 void BigInteger::MultiplyByPowerOfTen(int exponent) {
     MultiplyByPowerOfFive(exponent);
     ShiftLeft(exponent);

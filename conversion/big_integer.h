@@ -34,7 +34,6 @@ public:
 
     void Add(std::uint32_t value);
     void MultiplyBy(std::uint32_t factor);
-    void MultiplyBy(std::uint64_t factor);
     void MultiplyByPowerOfTen(int exponent);
     void MultiplyByPowerOfFive(int exponent);
     void ShiftLeft(int bits);

@@ -19,7 +19,7 @@ char SeparatorOrDefault(const char* value, char fallback) {
 FormatSettings FormatSettingsFromUserLocale() {
     FormatSettings settings;
     // "" picks LC_ALL, then LC_NUMERIC, then LANG, as setlocale would, but
-    // into a locale object of our own: the process-wide locale stays "C".
+    // into a locale object of our own: the process-wide locale is left alone.
     const locale_t userLocale = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(nullptr));
     if (userLocale == static_cast<locale_t>(nullptr)) return settings;
     settings.DecimalSeparator =

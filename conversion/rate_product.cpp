@@ -22,10 +22,9 @@ double RateProduct(double amount, long double rate) {
     if (infinite) product.kind = BinaryValue::Kind::Infinity;
     if (infinite || zero) return ToDouble(product);
 
-    BigInteger exact(amountValue.Mantissa);
-    exact.MultiplyBy(rateValue.Mantissa);
     // The two roundings are the point: the extended result, not the exact
     // product, is what gets rounded to double.
+    const UInt128 exact = MultiplyWide(amountValue.Mantissa, rateValue.Mantissa);
     BinaryValue extended =
         RoundToFormat(exact, false, amountValue.Exponent + rateValue.Exponent, ExtendedFormat);
     extended.Negative = product.Negative;
