@@ -32,7 +32,7 @@ lintian --fail-on error --tag-display-limit 0 --display-info "$deb" ||
 
 export DEBIAN_FRONTEND=noninteractive
 at_exit "apt-get purge -y -q $package >/dev/null 2>&1"
-apt-get install -y -q -o DPkg::Lock::Timeout=120 "$deb" >"$scratch/apt-install.log" 2>&1 ||
+apt-get install -y -q --no-install-recommends -o DPkg::Lock::Timeout=120 "$deb" >"$scratch/apt-install.log" 2>&1 ||
     fail "apt-get install failed: $(cat "$scratch/apt-install.log")"
 echo "ok: installed $(dpkg-query -W -f='${Package} ${Version}' "$package")"
 

@@ -4,7 +4,6 @@
 #include <QClipboard>
 #include <QMimeData>
 #include <QTest>
-
 #include <array>
 
 #include "application.h"
@@ -101,7 +100,8 @@ std::optional<QString> Monkey::CheckAfterEvent(const Before& before, long presse
                    QStringLiteral(", ") + Quoted(label3);
         return std::nullopt;
     }
-    if (pressesDuring != 1) return QStringLiteral("one event pressed the button %1 times").arg(pressesDuring);
+    if (pressesDuring != 1)
+        return QStringLiteral("one event pressed the button %1 times").arg(pressesDuring);
 
     ++tally_.presses;
     const Before& pressed = atLastPress_;
@@ -111,7 +111,9 @@ std::optional<QString> Monkey::CheckAfterEvent(const Before& before, long presse
     const QString expectedLabel2 = QString::fromStdString(expected.captions.Label2);
     const QString expectedLabel3 = QString::fromStdString(expected.captions.Label3);
     if (label2 != expectedLabel2 || label3 != expectedLabel3)
-        return QStringLiteral("for the entry %1 and choice %2 the window shows %3 and %4, Convert says %5 and %6")
+        return QStringLiteral(
+                   "for the entry %1 and choice %2 the window shows %3 and %4, Convert says %5 and "
+                   "%6")
             .arg(Quoted(pressed.entry))
             .arg(pressed.checkedRow)
             .arg(Quoted(label2), Quoted(label3), Quoted(expectedLabel2), Quoted(expectedLabel3));
@@ -124,20 +126,24 @@ std::optional<QString> Monkey::CheckAfterEvent(const Before& before, long presse
         return CheckReport(answerer_.Seen().back(), *expected.error);
     }
     if (reportsDuring != 0) return QStringLiteral("a report appeared though Convert succeeds");
-    if (!label3.isEmpty()) ++tally_.results;
+    if (pressed.checkedRow != 0) ++tally_.results;
     if (label2 == QString::fromUtf8(NegativeAmountWarning)) ++tally_.warnings;
     return std::nullopt;
 }
 
-std::optional<QString> Monkey::CheckReport(const SeenReport& report, const std::string& message) const {
-    if (report.caption != ProgramTitle) return QStringLiteral("report caption ") + Quoted(report.caption);
-    if (!report.buttons.contains(QStringLiteral("&OK")) || !report.buttons.contains(QStringLiteral("Cancel")))
+std::optional<QString> Monkey::CheckReport(const SeenReport& report,
+                                           const std::string& message) const {
+    if (report.caption != ProgramTitle)
+        return QStringLiteral("report caption ") + Quoted(report.caption);
+    if (!report.buttons.contains(QStringLiteral("&OK")) ||
+        !report.buttons.contains(QStringLiteral("Cancel")))
         return QStringLiteral("report buttons ") + report.buttons.join(QLatin1Char(','));
     // A long or unusual message may be shortened on screen; its end stays.
     const QString expected = ExpectedReportText(message);
     if (ShortPlainAscii(message) ? report.text != expected
                                  : !report.text.endsWith(QLatin1Char('\n') + PressLines))
-        return QStringLiteral("report text %1, expected %2").arg(Quoted(report.text), Quoted(expected));
+        return QStringLiteral("report text %1, expected %2")
+            .arg(Quoted(report.text), Quoted(expected));
     return std::nullopt;
 }
 
@@ -145,10 +151,10 @@ std::optional<QString> Monkey::CheckNothingMoved() const {
     for (const auto& [component, place] : placesAtStart_)
         if (component->pos() != place)
             return component->objectName() + QStringLiteral(" moved from %1,%2 to %3,%4")
-                                                  .arg(place.x())
-                                                  .arg(place.y())
-                                                  .arg(component->pos().x())
-                                                  .arg(component->pos().y());
+                                                 .arg(place.x())
+                                                 .arg(place.y())
+                                                 .arg(component->pos().x())
+                                                 .arg(component->pos().y());
     return std::nullopt;
 }
 
@@ -291,8 +297,9 @@ void Monkey::ClickSomewhere() {
 }
 
 void Monkey::Resize() {
-    const QSize size = random_.Percent(20) ? QSize(622, 441)
-                                           : QSize(random_.Between(120, 1600), random_.Between(80, 1000));
+    const QSize size = random_.Percent(20)
+                           ? QSize(622, 441)
+                           : QSize(random_.Between(120, 1600), random_.Between(80, 1000));
     lastEvent_ = QStringLiteral("resize to %1x%2").arg(size.width()).arg(size.height());
     window_.resize(size);
     ++tally_.resizes;
@@ -306,5 +313,6 @@ void Monkey::MakeActive() {
 }
 
 QPoint Monkey::SomewhereIn(const QWidget& widget) {
-    return {random_.Between(0, std::max(0, widget.width() - 1)), random_.Between(0, std::max(0, widget.height() - 1))};
+    return {random_.Between(0, std::max(0, widget.width() - 1)),
+            random_.Between(0, std::max(0, widget.height() - 1))};
 }

@@ -4,7 +4,6 @@
 
 #include <QPoint>
 #include <QString>
-
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -20,8 +19,8 @@ class TKalkulacka;
 struct MonkeyTally {
     long events = 0;
     long presses = 0;
-    long results = 0;   // presses that wrote a result text
-    long warnings = 0;  // presses that wrote the negative-amount warning
+    long results = 0;   // presses with a currency chosen, which write a result
+    long warnings = 0;  // presses after which the negative-amount warning shows
     long reports = 0;
     long pastes = 0;
     long resizes = 0;

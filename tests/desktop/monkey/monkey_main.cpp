@@ -5,7 +5,6 @@
 // that a failure can be replayed.
 
 #include <QTest>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -25,7 +24,8 @@ constexpr long DefaultEvents = 5000;
 // hints on; thousands of resizes and reports would bury the run's own output.
 QtMessageHandler previousMessageHandler = nullptr;
 
-void DropSizeHintNotices(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+void DropSizeHintNotices(QtMsgType type, const QMessageLogContext& context,
+                         const QString& message) {
     if (message.contains(QStringLiteral("does not support propagateSizeHints"))) return;
     previousMessageHandler(type, context, message);
 }
@@ -34,7 +34,8 @@ void DropSizeHintNotices(QtMsgType type, const QMessageLogContext& context, cons
 std::optional<std::string> Setting(int argc, char** argv, const char* name, const char* variable) {
     const std::string prefix = std::string("--") + name + "=";
     for (int index = 1; index < argc; ++index)
-        if (std::strncmp(argv[index], prefix.c_str(), prefix.size()) == 0) return argv[index] + prefix.size();
+        if (std::strncmp(argv[index], prefix.c_str(), prefix.size()) == 0)
+            return argv[index] + prefix.size();
     if (const char* value = std::getenv(variable)) return value;
     return std::nullopt;
 }
@@ -43,10 +44,12 @@ std::optional<std::string> Setting(int argc, char** argv, const char* name, cons
 int main(int argc, char** argv) {
     const auto seedText = Setting(argc, argv, "seed", "KALKULACKA_MONKEY_SEED");
     const auto eventsText = Setting(argc, argv, "events", "KALKULACKA_MONKEY_EVENTS");
-    const std::uint64_t seed = seedText ? std::strtoull(seedText->c_str(), nullptr, 10) : DefaultSeed;
+    const std::uint64_t seed =
+        seedText ? std::strtoull(seedText->c_str(), nullptr, 10) : DefaultSeed;
     const long events = eventsText ? std::strtol(eventsText->c_str(), nullptr, 10) : DefaultEvents;
     std::printf("monkey: seed %llu, %ld events (replay with --seed=%llu)\n",
-                static_cast<unsigned long long>(seed), events, static_cast<unsigned long long>(seed));
+                static_cast<unsigned long long>(seed), events,
+                static_cast<unsigned long long>(seed));
     std::fflush(stdout);
 
     previousMessageHandler = qInstallMessageHandler(DropSizeHintNotices);
@@ -64,20 +67,23 @@ int main(int argc, char** argv) {
         application.CreateForm(Kalkulacka);
         Kalkulacka->show();
         QApplication::setActiveWindow(Kalkulacka);
-        if (!QTest::qWaitForWindowActive(Kalkulacka)) std::puts("monkey: the window did not become active");
+        if (!QTest::qWaitForWindowActive(Kalkulacka))
+            std::puts("monkey: the window did not become active");
 
         Monkey monkey(*Kalkulacka, seed);
         failure = monkey.Run(events);
         const MonkeyTally& tally = monkey.Tally();
-        std::printf("monkey: %ld events: %ld presses (%ld results, %ld warnings, %ld error reports), "
-                    "%ld pastes, %ld resizes\n",
-                    tally.events, tally.presses, tally.results, tally.warnings, tally.reports,
-                    tally.pastes, tally.resizes);
+        std::printf(
+            "monkey: %ld events: %ld presses (%ld results, %ld warnings, %ld error reports), "
+            "%ld pastes, %ld resizes\n",
+            tally.events, tally.presses, tally.results, tally.warnings, tally.reports, tally.pastes,
+            tally.resizes);
         delete Kalkulacka;
         Kalkulacka = nullptr;
     }
     if (failure) {
-        std::printf("FAIL: seed %llu, %s\n", static_cast<unsigned long long>(seed), qUtf8Printable(*failure));
+        std::printf("FAIL: seed %llu, %s\n", static_cast<unsigned long long>(seed),
+                    qUtf8Printable(*failure));
         return 1;
     }
     // Printed only after the window and the application are gone: a report

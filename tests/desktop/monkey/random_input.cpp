@@ -16,7 +16,8 @@ QString RandomInput::TypedText() {
         for (int index = Between(1, 7); index > 0; --index) amount.append(digits.at(Between(0, 9)));
         if (Percent(40)) {
             amount.append(Percent(80) ? QLatin1Char('.') : QLatin1Char(','));
-            for (int index = Between(0, 4); index > 0; --index) amount.append(digits.at(Between(0, 9)));
+            for (int index = Between(0, 4); index > 0; --index)
+                amount.append(digits.at(Between(0, 9)));
         }
         if (Percent(5)) amount.append(QLatin1Char('e') + QString::number(Between(-320, 320)));
         return amount;
@@ -35,27 +36,30 @@ QString RandomInput::TypedText() {
 }
 
 QByteArray RandomInput::PastedBytes(int maximumLength) {
+    // A euro sign, then invalid UTF-8: a UTF-16 byte order mark, an
+    // encoded surrogate, an overlong slash.
     static const std::array<const char*, 24> special{
-        "", " ", "0", "-0", "1.5", "1,5", "-1", "100", "1e308", "-1e308", "1e309", "1e-400",
-        "4.9e-324", "NaN", "Inf", "-Inf", "0x10", "\xe2\x82\xac" "100", "12 345", "1\n2",
-        "\t7\t", "\xff\xfe", "\xed\xa0\x80", "\xc0\xaf"};
+        "",         " ",    "0",     "-0",       "1.5",          "1,5",
+        "-1",       "100",  "1e308", "-1e308",   "1e309",        "1e-400",
+        "4.9e-324", "NaN",  "Inf",   "-Inf",     "0x10",         "\u20ac100",
+        "12 345",   "1\n2", "\t7\t", "\xff\xfe", "\xed\xa0\x80", "\xc0\xaf"};
     // Long texts are rare: laying them out is what costs time.
     switch (Percent(90) ? Between(1, 4) : Between(5, 6)) {
-    case 1:
-        return QByteArray(special[static_cast<std::size_t>(Between(0, special.size() - 1))]);
-    case 2:
-        return NumberLike(Between(1, 40));
-    case 3:
-        return NumberLike(Between(300, 420));  // around the largest double
-    case 4:
-        return AnyBytes(Between(1, 60));
-    case 5: {
-        // Filling the entry to its maximum length, and past it.
-        const QByteArray unit = Percent(50) ? QByteArray("9") : QByteArray("0");
-        return unit.repeated(maximumLength + Between(-2, 16));
-    }
-    default:
-        return AnyBytes(Between(0, maximumLength + 16));
+        case 1:
+            return QByteArray(special[static_cast<std::size_t>(Between(0, special.size() - 1))]);
+        case 2:
+            return NumberLike(Between(1, 40));
+        case 3:
+            return NumberLike(Between(300, 420));  // around the largest double
+        case 4:
+            return AnyBytes(Between(1, 60));
+        case 5: {
+            // Filling the entry to its maximum length, and past it.
+            const QByteArray unit = Percent(50) ? QByteArray("9") : QByteArray("0");
+            return unit.repeated(maximumLength + Between(-2, 16));
+        }
+        default:
+            return AnyBytes(Between(0, maximumLength + 16));
     }
 }
 
@@ -74,14 +78,14 @@ QByteArray RandomInput::AnyBytes(int length) {
     bytes.reserve(length);
     for (int index = 0; index < length; ++index) {
         switch (Between(1, 4)) {
-        case 1:  // controls, NUL and DEL
-            bytes.append(static_cast<char>(Percent(90) ? Between(0, 31) : 127));
-            break;
-        case 2:  // bytes that are never, or not alone, valid UTF-8
-            bytes.append(static_cast<char>(Between(128, 255)));
-            break;
-        default:
-            bytes.append(static_cast<char>(Between(32, 126)));
+            case 1:  // controls, NUL and DEL
+                bytes.append(static_cast<char>(Percent(90) ? Between(0, 31) : 127));
+                break;
+            case 2:  // bytes that are never, or not alone, valid UTF-8
+                bytes.append(static_cast<char>(Between(128, 255)));
+                break;
+            default:
+                bytes.append(static_cast<char>(Between(32, 126)));
         }
     }
     return bytes;

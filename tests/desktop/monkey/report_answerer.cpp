@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QTest>
-
 #include <cstdio>
 #include <cstdlib>
 
@@ -33,7 +32,8 @@ void ReportAnswerer::Poll() {
             problems_.append(QStringLiteral("the report stayed open after OK by ") +
                              seen_.back().answeredWith);
             for (QAbstractButton* button : box->buttons())
-                if (button->text() == QStringLiteral("&OK")) QTest::mouseClick(button, Qt::LeftButton);
+                if (button->text() == QStringLiteral("&OK"))
+                    QTest::mouseClick(button, Qt::LeftButton);
         }
         return;
     }
@@ -53,27 +53,28 @@ void ReportAnswerer::Answer(QMessageBox& box) {
     }
     if (ok == nullptr) {
         // Any other way out of the report ends the program, so stop here.
-        std::fprintf(stderr, "FAIL: a report without an OK button: %s\n", qUtf8Printable(report.text));
+        std::fprintf(stderr, "FAIL: a report without an OK button: %s\n",
+                     qUtf8Printable(report.text));
         std::_Exit(1);
     }
     // Mostly the mouse; the keyboard's access key holds the button down for a
     // moment before it clicks, which adds up over thousands of reports.
     const int way = choose_(20);
     switch (way < 12 ? 0 : way < 18 ? 1 : 2) {
-    case 0:
-        report.answeredWith = QStringLiteral("a click on OK");
-        seen_.push_back(report);
-        QTest::mouseClick(ok, Qt::LeftButton);
-        break;
-    case 1:
-        // OK is the default button.
-        report.answeredWith = QStringLiteral("Enter");
-        seen_.push_back(report);
-        QTest::keyClick(&box, Qt::Key_Return);
-        break;
-    default:
-        report.answeredWith = QStringLiteral("its access key Alt+O");
-        seen_.push_back(report);
-        QTest::keyClick(&box, Qt::Key_O, Qt::AltModifier);
+        case 0:
+            report.answeredWith = QStringLiteral("a click on OK");
+            seen_.push_back(report);
+            QTest::mouseClick(ok, Qt::LeftButton);
+            break;
+        case 1:
+            // OK is the default button.
+            report.answeredWith = QStringLiteral("Enter");
+            seen_.push_back(report);
+            QTest::keyClick(&box, Qt::Key_Return);
+            break;
+        default:
+            report.answeredWith = QStringLiteral("its access key Alt+O");
+            seen_.push_back(report);
+            QTest::keyClick(&box, Qt::Key_O, Qt::AltModifier);
     }
 }
