@@ -1,6 +1,7 @@
 #include "form_loader.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QUiLoader>
 #include <QWidget>
 #include <QXmlStreamReader>
@@ -11,7 +12,7 @@ namespace {
 // Builds the description's top-level widget as the given window itself.
 class IntoWindowLoader : public QUiLoader {
 public:
-    explicit IntoWindowLoader(QWidget* window) : window_(window) { clearPluginPaths(); }
+    explicit IntoWindowLoader(QWidget* window) : window_(window) {}
 
     QWidget* createWidget(const QString& className, QWidget* parent, const QString& name) override {
         if (parent == nullptr && !rootCreated_) {
@@ -53,7 +54,15 @@ void LoadStoredDescription(QIODevice& description, QWidget* window) {
     QBuffer buffer;
     buffer.setData(content);
     buffer.open(QIODevice::ReadOnly);
+    // The loader would load every Designer widget plugin installed (one of
+    // them pulls in the whole of Qt Quick) as it is constructed; the window
+    // is made of standard widgets only, so it is constructed with no library
+    // path to search.
+    const QStringList libraryPaths = QCoreApplication::libraryPaths();
+    QCoreApplication::setLibraryPaths({});
     IntoWindowLoader loader(window);
+    QCoreApplication::setLibraryPaths(libraryPaths);
+    loader.clearPluginPaths();
     loader.load(&buffer, nullptr);
     if (const std::optional<QRect> geometry = StoredGeometry(content)) window->setGeometry(*geometry);
 }
