@@ -3,10 +3,24 @@
 
 #include <QTest>
 
+#include <stdexcept>
+
+#include "application.h"
+#include "error_report.h"
 #include "test_registry.h"
 #include "window_fixture.h"
 
 namespace {
+// Raises an error from its event handler.
+class FailingReceiver : public QObject {
+public:
+    explicit FailingReceiver(std::exception_ptr error) : error_(error) {}
+    bool event(QEvent*) override { std::rethrow_exception(error_); }
+
+private:
+    std::exception_ptr error_;
+};
+
 QString ReportText(const QString& message) {
     return message + QStringLiteral("\n\nPress OK to ignore and risk data corruption.\nPress Cancel to kill the program.");
 }
@@ -65,6 +79,42 @@ private slots:
         QCOMPARE(shown.text, ReportText(QStringLiteral("Floating point overflow.")));
         QCOMPARE(window->Label2->text(), QStringLiteral("Zadaj kladne"));
         QCOMPARE(window->Label3->text(), QString());
+    }
+
+    // Not only the click: an error escaping any event handler is reported.
+    void errorFromAnyHandlerIsReported() {
+        FailingReceiver receiver(std::make_exception_ptr(std::runtime_error("Disk full.")));
+        ShownReport shown;
+        WhenReportShows(shown, [](QMessageBox& box) { ClickButton(box, QStringLiteral("&OK")); });
+        QEvent event(QEvent::User);
+        QCoreApplication::sendEvent(&receiver, &event);
+        QCOMPARE(shown.text, ReportText(QStringLiteral("Disk full.")));
+    }
+
+    void silentAbortIsNotReported() {
+        FailingReceiver receiver(std::make_exception_ptr(EAbort("not shown")));
+        ShownReport shown;
+        WhenReportShows(shown, [](QMessageBox& box) { ClickButton(box, QStringLiteral("&OK")); });
+        QEvent event(QEvent::User);
+        QCoreApplication::sendEvent(&receiver, &event);
+        QTest::qWait(100);
+        QCOMPARE(shown.caption, QString());
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+        // The waiting answer is used up by a report of the press.
+        TypeChooseAndPress(*window, QStringLiteral("abc"), nullptr);
+        QCOMPARE(shown.text, ReportText(QStringLiteral("\"abc\" is an invalid float.")));
+    }
+
+    // The other setting of the report: the bare message and OK only.
+    void okOnlyMessageBox() {
+        Application::Instance()->ExceptionDialog = ExceptionDialogKind::aedOkMessageBox;
+        ShownReport shown;
+        WhenReportShows(shown, [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); });
+        TypeChooseAndPress(*window, QStringLiteral("abc"), nullptr);
+        Application::Instance()->ExceptionDialog = ExceptionDialogKind::aedOkCancelDialog;
+        QCOMPARE(shown.caption, QStringLiteral("kalkulacka"));
+        QCOMPARE(shown.text, QStringLiteral("\"abc\" is an invalid float."));
+        QCOMPARE(shown.buttons, QStringList{"OK"});
     }
 
     // The longest text the entry takes: the box is shortened to fit the screen.
