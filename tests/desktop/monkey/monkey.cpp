@@ -93,6 +93,10 @@ std::optional<QString> Monkey::CheckAfterEvent(const Before& before, long presse
     const std::size_t reportsDuring = answerer_.Seen().size() - reportsBefore;
     const QString label2 = window_.Label2->text();
     const QString label3 = window_.Label3->text();
+    if (pressesDuring > 0 && pressExpected_ == PressExpected::Never)
+        return QStringLiteral("the button was pressed though the event was not meant for it");
+    if (pressesDuring == 0 && pressExpected_ == PressExpected::Always)
+        return QStringLiteral("the button was not pressed");
     if (pressesDuring == 0) {
         if (reportsDuring != 0) return QStringLiteral("an error report without a press");
         if (label2 != before.label2 || label3 != before.label3)
@@ -160,6 +164,7 @@ std::optional<QString> Monkey::CheckNothingMoved() const {
 
 void Monkey::SendOneEvent() {
     MakeActive();
+    pressExpected_ = PressExpected::Never;
     const int pick = random_.Between(1, 100);
     if (pick <= 25)
         Type();
@@ -227,6 +232,7 @@ void Monkey::PressKey() {
     }};
     const Key& key = keys[static_cast<std::size_t>(random_.Between(0, keys.size() - 1))];
     QWidget* focus = QApplication::focusWidget();
+    if (focus == window_.Prepocitaj) pressExpected_ = PressExpected::Maybe;
     lastEvent_ = QStringLiteral("key %1 on %2")
                      .arg(QString::fromLatin1(key.name),
                           focus != nullptr ? focus->objectName() : QStringLiteral("nothing"));
@@ -266,10 +272,12 @@ void Monkey::ClickChoice() {
 void Monkey::PressButton() {
     if (random_.Percent(70)) {
         lastEvent_ = QStringLiteral("click on Prepocitaj");
+        pressExpected_ = PressExpected::Always;
         QTest::mouseClick(window_.Prepocitaj, Qt::LeftButton, {}, SomewhereIn(*window_.Prepocitaj));
     } else {
         // The button has the focus, as after Tab; Space presses it.
         lastEvent_ = QStringLiteral("Space on Prepocitaj");
+        pressExpected_ = PressExpected::Always;
         window_.Prepocitaj->setFocus(Qt::TabFocusReason);
         QTest::keyClick(window_.Prepocitaj, Qt::Key_Space);
     }
@@ -285,6 +293,7 @@ void Monkey::ClickSomewhere() {
                      .arg(where.x())
                      .arg(where.y())
                      .arg(target->objectName());
+    if (target == window_.Prepocitaj) pressExpected_ = PressExpected::Maybe;
     const QPoint local = target->mapFrom(&window_, where);
     QTest::mouseClick(target, Qt::LeftButton, {}, local);
     // A double click: the second press arrives as a double-click event. Not

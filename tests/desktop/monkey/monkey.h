@@ -72,6 +72,10 @@ private:
     RandomInput random_;
     ReportAnswerer answerer_;
     std::map<QWidget*, QPoint> placesAtStart_;
+    // Which presses the current event may or must cause: only the button
+    // itself, by click or by key, presses; Enter in the entry does not.
+    enum class PressExpected { Never, Maybe, Always };
+    PressExpected pressExpected_ = PressExpected::Never;
     long pressedSignals_ = 0;
     Before atLastPress_;  // what the window held when the button went down
     QString lastEvent_;
