@@ -2,7 +2,6 @@
 
 #include <QIcon>
 #include <QWidget>
-
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -19,12 +18,15 @@ Application::Application(int& argc, char** argv)
       title_(ApplicationTitle(argc > 0 ? argv[0] : "")) {
     Q_INIT_RESOURCE(kalkulacka);
     std::vector<std::string> arguments;
-    for (const QString& argument : QCoreApplication::arguments()) arguments.push_back(argument.toStdString());
+    for (const QString& argument : QCoreApplication::arguments())
+        arguments.push_back(argument.toStdString());
     const std::vector<std::string_view> views(arguments.begin(), arguments.end());
     debugLogPath_ = DebugLogPath(views, std::getenv((title_ + "_debuglog").c_str()));
 }
 
-Application* Application::Instance() { return static_cast<Application*>(QCoreApplication::instance()); }
+Application* Application::Instance() {
+    return static_cast<Application*>(QCoreApplication::instance());
+}
 
 void Application::Initialize() {
     QIcon icon;

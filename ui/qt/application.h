@@ -3,7 +3,6 @@
 // the default error report for anything that escapes an event handler.
 
 #include <QApplication>
-
 #include <exception>
 #include <optional>
 #include <string>

@@ -8,9 +8,11 @@
 std::vector<std::string> CurrentBacktrace() {
     void* frames[64];
     const int count = backtrace(frames, 64);
-    std::unique_ptr<char*, decltype(&std::free)> symbols(backtrace_symbols(frames, count), &std::free);
+    std::unique_ptr<char*, decltype(&std::free)> symbols(backtrace_symbols(frames, count),
+                                                         &std::free);
     std::vector<std::string> lines;
     if (!symbols) return lines;
-    for (int index = 1; index < count; ++index) lines.emplace_back(symbols.get()[index]);  // skip ourselves
+    for (int index = 1; index < count; ++index)
+        lines.emplace_back(symbols.get()[index]);  // skip ourselves
     return lines;
 }

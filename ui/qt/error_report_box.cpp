@@ -20,7 +20,8 @@ void PrepareBox(QMessageBox& box, QWidget* parent, const QString& caption, const
     box.setWindowTitle(caption);
     box.setTextFormat(Qt::PlainText);  // the message is whatever the user typed
     const QRect area = AvailableScreenArea(parent);
-    box.setText(ShortenedForScreen(text, box.fontMetrics(), area.width() / 2, MaximumMessageLines + 3));
+    box.setText(
+        ShortenedForScreen(text, box.fontMetrics(), area.width() / 2, MaximumMessageLines + 3));
 }
 }  // namespace
 
@@ -41,7 +42,8 @@ QString ShortenedForScreen(const QString& text, const QFontMetrics& metrics, int
 bool ShowErrorReportBox(QWidget* parent, const QString& caption, const std::string& message) {
     QMessageBox box(parent);
     PrepareBox(box, parent, caption, QString::fromStdString(ErrorReportText(message, "\n")));
-    QPushButton* ok = box.addButton(QString::fromUtf8(ErrorReportOkCaption), QMessageBox::AcceptRole);
+    QPushButton* ok =
+        box.addButton(QString::fromUtf8(ErrorReportOkCaption), QMessageBox::AcceptRole);
     QPushButton* cancel =
         box.addButton(QString::fromUtf8(ErrorReportCancelCaption), QMessageBox::RejectRole);
     box.setDefaultButton(ok);

@@ -5,7 +5,6 @@
 #include <QUiLoader>
 #include <QWidget>
 #include <QXmlStreamReader>
-
 #include <optional>
 
 namespace {
@@ -38,10 +37,14 @@ std::optional<QRect> StoredGeometry(const QByteArray& description) {
         QRect rect;
         while (reader.readNextStartElement()) {
             const int value = reader.readElementText().toInt();
-            if (reader.name() == QLatin1String("x")) rect.moveLeft(value);
-            else if (reader.name() == QLatin1String("y")) rect.moveTop(value);
-            else if (reader.name() == QLatin1String("width")) rect.setWidth(value);
-            else if (reader.name() == QLatin1String("height")) rect.setHeight(value);
+            if (reader.name() == QLatin1String("x"))
+                rect.moveLeft(value);
+            else if (reader.name() == QLatin1String("y"))
+                rect.moveTop(value);
+            else if (reader.name() == QLatin1String("width"))
+                rect.setWidth(value);
+            else if (reader.name() == QLatin1String("height"))
+                rect.setHeight(value);
         }
         return rect;
     }
@@ -64,5 +67,6 @@ void LoadStoredDescription(QIODevice& description, QWidget* window) {
     QCoreApplication::setLibraryPaths(libraryPaths);
     loader.clearPluginPaths();
     loader.load(&buffer, nullptr);
-    if (const std::optional<QRect> geometry = StoredGeometry(content)) window->setGeometry(*geometry);
+    if (const std::optional<QRect> geometry = StoredGeometry(content))
+        window->setGeometry(*geometry);
 }

@@ -31,11 +31,14 @@ private:
     static int StepOf(const QKeyEvent* key) {
         if (key->modifiers() & ~Qt::KeypadModifier) return 0;
         switch (key->key()) {
-        case Qt::Key_Down:
-        case Qt::Key_Right: return 1;
-        case Qt::Key_Up:
-        case Qt::Key_Left: return -1;
-        default: return 0;
+            case Qt::Key_Down:
+            case Qt::Key_Right:
+                return 1;
+            case Qt::Key_Up:
+            case Qt::Key_Left:
+                return -1;
+            default:
+                return 0;
         }
     }
 
@@ -53,8 +56,10 @@ private:
 // The radio buttons in the window's tab order.
 QList<QRadioButton*> RadioButtonsInTabOrder(QWidget* window) {
     QList<QRadioButton*> buttons;
-    for (QWidget* widget = window->nextInFocusChain(); widget != window; widget = widget->nextInFocusChain())
-        if (auto* button = qobject_cast<QRadioButton*>(widget); button && button->parentWidget() == window)
+    for (QWidget* widget = window->nextInFocusChain(); widget != window;
+         widget = widget->nextInFocusChain())
+        if (auto* button = qobject_cast<QRadioButton*>(widget);
+            button && button->parentWidget() == window)
             buttons.append(button);
     return buttons;
 }

@@ -3,7 +3,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
-
 #include <algorithm>
 
 namespace {
@@ -25,5 +24,6 @@ void PlaceOnScreen(QWidget* window) {
     // The place is that of the frame; before the window is shown its frame is
     // its client area, and the window system adds its border to that.
     window->resize(stored.size());
-    window->move(screen != nullptr ? LeastMoveOnto(stored, screen->availableGeometry()) : stored.topLeft());
+    window->move(screen != nullptr ? LeastMoveOnto(stored, screen->availableGeometry())
+                                   : stored.topLeft());
 }

@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-
 #include <optional>
 
 #include "label_caption.h"
@@ -44,7 +43,9 @@ void ApplyTextColour(QWidget* widget) {
     widget->setPalette(palette);
 }
 
-bool IsOnBackground(const QWidget* widget) { return qobject_cast<const QLabel*>(widget) != nullptr; }
+bool IsOnBackground(const QWidget* widget) {
+    return qobject_cast<const QLabel*>(widget) != nullptr;
+}
 }  // namespace
 
 void ApplyStoredProperties(QWidget* window) {
@@ -60,7 +61,8 @@ void ApplyStoredProperties(QWidget* window) {
         if (auto* label = qobject_cast<QLabel*>(widget)) {
             label->setWordWrap(false);
             label->setAutoFillBackground(!label->property("transparent").toBool());
-            if (label->property("autoSize").toBool() && !label->text().isEmpty()) FitToCaption(label);
+            if (label->property("autoSize").toBool() && !label->text().isEmpty())
+                FitToCaption(label);
         } else if (auto* radioButton = qobject_cast<QRadioButton*>(widget)) {
             FillWith(radioButton, windowColour);
             radioButton->adjustSize();

@@ -5,7 +5,8 @@
 void SubstituteMissingFaces() {
     static const bool registered = [] {
         QFont::insertSubstitution(QStringLiteral("Bauhaus 93"), QStringLiteral("URW Gothic"));
-        QFont::insertSubstitution(QStringLiteral("Adobe Gothic Std B"), QStringLiteral("DejaVu Sans"));
+        QFont::insertSubstitution(QStringLiteral("Adobe Gothic Std B"),
+                                  QStringLiteral("DejaVu Sans"));
         return true;
     }();
     (void)registered;

@@ -4,7 +4,6 @@
 // Usage: kalkulacka_snapshot FILE.png [--result TEXT]
 
 #include <QPixmap>
-
 #include <cstdio>
 #include <string_view>
 

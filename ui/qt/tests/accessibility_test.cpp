@@ -24,14 +24,22 @@ private slots:
     void names_data() {
         QTest::addColumn<QString>("component");
         QTest::addColumn<QString>("name");
-        QTest::newRow("entry") << "Edit1" << "EURO";
-        QTest::newRow("zloty") << "RadioButton5" << "Polsky zloty";
-        QTest::newRow("dollar") << "RadioButton6" << "Americky dolar";
-        QTest::newRow("pound") << "RadioButton7" << "Britska libra";
-        QTest::newRow("koruna") << "RadioButton8" << "Ceska koruna";
-        QTest::newRow("button") << "Prepocitaj" << "Prepocitaj";
-        QTest::newRow("from") << "Label1" << "Z";
-        QTest::newRow("to") << "Label2" << "Na";
+        QTest::newRow("entry") << "Edit1"
+                               << "EURO";
+        QTest::newRow("zloty") << "RadioButton5"
+                               << "Polsky zloty";
+        QTest::newRow("dollar") << "RadioButton6"
+                                << "Americky dolar";
+        QTest::newRow("pound") << "RadioButton7"
+                               << "Britska libra";
+        QTest::newRow("koruna") << "RadioButton8"
+                                << "Ceska koruna";
+        QTest::newRow("button") << "Prepocitaj"
+                                << "Prepocitaj";
+        QTest::newRow("from") << "Label1"
+                              << "Z";
+        QTest::newRow("to") << "Label2"
+                            << "Na";
     }
     void names() {
         QFETCH(QString, component);

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
-
 #include <cstdio>
 #include <stdexcept>
 
@@ -25,8 +24,9 @@ public:
 };
 
 void Print(const ShownReport& shown) {
-    std::fputs((shown.caption + QLatin1Char('\n') + shown.text + QLatin1Char('\n')).toUtf8().constData(),
-               stdout);
+    std::fputs(
+        (shown.caption + QLatin1Char('\n') + shown.text + QLatin1Char('\n')).toUtf8().constData(),
+        stdout);
     std::fflush(stdout);
 }
 
@@ -46,7 +46,8 @@ int RunChildScenario(const std::string& name) {
     if (name == "report-ok")
         return PressAbcAnswering([](QMessageBox& box) { ClickButton(box, QStringLiteral("&OK")); });
     if (name == "report-cancel")
-        return PressAbcAnswering([](QMessageBox& box) { ClickButton(box, QStringLiteral("Cancel")); });
+        return PressAbcAnswering(
+            [](QMessageBox& box) { ClickButton(box, QStringLiteral("Cancel")); });
     if (name == "report-escape")
         return PressAbcAnswering([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); });
     if (name == "report-close") return PressAbcAnswering([](QMessageBox& box) { box.close(); });
@@ -68,7 +69,8 @@ int RunChildScenario(const std::string& name) {
     }
     if (name == "startup-missing-ok" || name == "startup-missing-cancel") {
         static ShownReport shown;
-        const QString button = name == "startup-missing-ok" ? QStringLiteral("&OK") : QStringLiteral("Cancel");
+        const QString button =
+            name == "startup-missing-ok" ? QStringLiteral("&OK") : QStringLiteral("Cancel");
         WhenReportShows(shown, [button](QMessageBox& box) {
             Print(shown);
             ClickButton(box, button);

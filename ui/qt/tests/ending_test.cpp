@@ -14,11 +14,13 @@ struct Ended {
     QString output;
 };
 
-Ended RunScenario(const QString& scenario, const QStringList& arguments = {},
-                  const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
+Ended RunScenario(
+    const QString& scenario, const QStringList& arguments = {},
+    const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
     QProcess child;
     child.setProcessEnvironment(environment);
-    child.start(QCoreApplication::applicationFilePath(), QStringList{"--child", scenario} + arguments);
+    child.start(QCoreApplication::applicationFilePath(),
+                QStringList{"--child", scenario} + arguments);
     if (!child.waitForFinished(60000)) {
         child.kill();
         child.waitForFinished();
@@ -53,7 +55,9 @@ private slots:
         QCOMPARE(ended.output, AbcReport);
     }
 
-    void closingTheWindowEnds() { QCOMPARE(RunScenario(QStringLiteral("close-window")).exitCode, 0); }
+    void closingTheWindowEnds() {
+        QCOMPARE(RunScenario(QStringLiteral("close-window")).exitCode, 0);
+    }
 
     void secondErrorDuringReportEnds() {
         const Ended ended = RunScenario(QStringLiteral("second-error"));
@@ -70,11 +74,12 @@ private slots:
         QFETCH(QString, scenario);
         const Ended ended = RunScenario(scenario);
         QCOMPARE(ended.exitCode, 217);
-        QCOMPARE(ended.output,
-                 QStringLiteral("kalkulacka\nForm resource TMissing not found. For resourceless forms "
-                                "CreateNew constructor must be used. See the global variable "
-                                "RequireDerivedFormResource.\n\nPress OK to ignore and risk data "
-                                "corruption.\nPress Cancel to kill the program.\n"));
+        QCOMPARE(
+            ended.output,
+            QStringLiteral("kalkulacka\nForm resource TMissing not found. For resourceless forms "
+                           "CreateNew constructor must be used. See the global variable "
+                           "RequireDerivedFormResource.\n\nPress OK to ignore and risk data "
+                           "corruption.\nPress Cancel to kill the program.\n"));
     }
 
     void debugLogOnlyWhenAsked() {
@@ -90,18 +95,22 @@ private slots:
         QCOMPARE(RunScenario("report-ok", {}, plain).exitCode, ReturnedToWindow);
         QCOMPARE(QDir(directory.path()).entryList(QDir::Files), QStringList());
 
-        QCOMPARE(RunScenario("report-ok", {"--debug-log=" + byOption}, plain).exitCode, ReturnedToWindow);
+        QCOMPARE(RunScenario("report-ok", {"--debug-log=" + byOption}, plain).exitCode,
+                 ReturnedToWindow);
         withVariable.insert(QStringLiteral("kalkulacka_debuglog"), byVariable);
         QCOMPARE(RunScenario("report-ok", {}, withVariable).exitCode, ReturnedToWindow);
         withVariable.insert(QStringLiteral("kalkulacka_debuglog"), byBoth);
-        QCOMPARE(RunScenario("report-ok", {"--debug-log=" + byOption}, withVariable).exitCode, ReturnedToWindow);
+        QCOMPARE(RunScenario("report-ok", {"--debug-log=" + byOption}, withVariable).exitCode,
+                 ReturnedToWindow);
         QVERIFY(!QFile::exists(byBoth));  // the option wins
 
         for (const QString& path : {byOption, byVariable}) {
             QFile log(path);
             QVERIFY2(log.open(QIODevice::ReadOnly), qPrintable(path));
-            const QStringList lines = QString::fromUtf8(log.readAll()).split('\n', Qt::SkipEmptyParts);
-            const QString reported = QStringLiteral("TApplication.HandleException \"abc\" is an invalid float");
+            const QStringList lines =
+                QString::fromUtf8(log.readAll()).split('\n', Qt::SkipEmptyParts);
+            const QString reported =
+                QStringLiteral("TApplication.HandleException \"abc\" is an invalid float");
             QCOMPARE(lines.count(reported), path == byOption ? 2 : 1);
             QVERIFY(lines.size() > 2 * lines.count(reported));  // each followed by its back-trace
             QVERIFY(lines.first() == reported);

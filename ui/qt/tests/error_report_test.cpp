@@ -1,12 +1,12 @@
 // The default error report in the running window: its caption, text,
 // buttons, and OK going back to the unchanged window.
 
-#include <QTest>
+#include "error_report.h"
 
+#include <QTest>
 #include <stdexcept>
 
 #include "application.h"
-#include "error_report.h"
 #include "test_registry.h"
 #include "window_fixture.h"
 
@@ -22,7 +22,9 @@ private:
 };
 
 QString ReportText(const QString& message) {
-    return message + QStringLiteral("\n\nPress OK to ignore and risk data corruption.\nPress Cancel to kill the program.");
+    return message + QStringLiteral(
+                         "\n\nPress OK to ignore and risk data corruption.\nPress Cancel to kill "
+                         "the program.");
 }
 }  // namespace
 
@@ -37,12 +39,18 @@ private slots:
     void reportOfBadAmount_data() {
         QTest::addColumn<QString>("amount");
         QTest::addColumn<QString>("message");
-        QTest::newRow("abc") << "abc" << "\"abc\" is an invalid float.";
-        QTest::newRow("empty") << "" << "\"\" is an invalid float.";
-        QTest::newRow("inner space") << "1 000" << "\"1 000\" is an invalid float.";
-        QTest::newRow("looks like markup") << "<b>5</b>" << "\"<b>5</b>\" is an invalid float.";
-        QTest::newRow("nan") << "nan" << "Invalid floating point operation.";
-        QTest::newRow("1e400") << "1e400" << "Floating point overflow.";
+        QTest::newRow("abc") << "abc"
+                             << "\"abc\" is an invalid float.";
+        QTest::newRow("empty") << ""
+                               << "\"\" is an invalid float.";
+        QTest::newRow("inner space") << "1 000"
+                                     << "\"1 000\" is an invalid float.";
+        QTest::newRow("looks like markup") << "<b>5</b>"
+                                           << "\"<b>5</b>\" is an invalid float.";
+        QTest::newRow("nan") << "nan"
+                             << "Invalid floating point operation.";
+        QTest::newRow("1e400") << "1e400"
+                               << "Floating point overflow.";
     }
     // OK goes back to the window exactly as it was before the press.
     void reportOfBadAmount() {
@@ -126,7 +134,8 @@ private slots:
         QTest::mouseClick(window->Prepocitaj, Qt::LeftButton);
         QVERIFY(shown.withinScreen);
         QVERIFY(shown.text.startsWith(QStringLiteral("\"xxxx")));
-        QVERIFY(shown.text.endsWith(QStringLiteral("\nPress OK to ignore and risk data corruption.\nPress Cancel to kill the program.")));
+        QVERIFY(shown.text.endsWith(QStringLiteral(
+            "\nPress OK to ignore and risk data corruption.\nPress Cancel to kill the program.")));
         QCOMPARE(window->Edit1->text(), amount);  // Return answered OK
     }
 };

@@ -65,8 +65,8 @@ private slots:
 
     // Captions in a substituted face are never clipped.
     void sizesFitCaptions() {
-        for (QRadioButton* choice : {window->RadioButton5, window->RadioButton6, window->RadioButton7,
-                                     window->RadioButton8}) {
+        for (QRadioButton* choice : {window->RadioButton5, window->RadioButton6,
+                                     window->RadioButton7, window->RadioButton8}) {
             QVERIFY2(choice->width() > choice->fontMetrics().horizontalAdvance(choice->text()),
                      qPrintable(choice->objectName()));
             QVERIFY(choice->height() >= choice->fontMetrics().height());
@@ -85,11 +85,21 @@ private slots:
         QTest::addColumn<QString>("substitute");
         QTest::addColumn<bool>("bold");
         QTest::addColumn<bool>("italic");
-        QTest::newRow("A on RadioButton7") << "RadioButton7" << "Bauhaus 93" << "URW Gothic" << true << false;
-        QTest::newRow("A on Label4") << "Label4" << "Bauhaus 93" << "URW Gothic" << true << false;
-        QTest::newRow("B on Label1") << "Label1" << "Adobe Gothic Std B" << "DejaVu Sans" << true << false;
-        QTest::newRow("B on Label2") << "Label2" << "Adobe Gothic Std B" << "DejaVu Sans" << true << false;
-        QTest::newRow("C on Label3") << "Label3" << "Bauhaus 93" << "URW Gothic" << false << true;
+        QTest::newRow("A on RadioButton7") << "RadioButton7"
+                                           << "Bauhaus 93"
+                                           << "URW Gothic" << true << false;
+        QTest::newRow("A on Label4") << "Label4"
+                                     << "Bauhaus 93"
+                                     << "URW Gothic" << true << false;
+        QTest::newRow("B on Label1") << "Label1"
+                                     << "Adobe Gothic Std B"
+                                     << "DejaVu Sans" << true << false;
+        QTest::newRow("B on Label2") << "Label2"
+                                     << "Adobe Gothic Std B"
+                                     << "DejaVu Sans" << true << false;
+        QTest::newRow("C on Label3") << "Label3"
+                                     << "Bauhaus 93"
+                                     << "URW Gothic" << false << true;
     }
     void fonts() {
         QFETCH(QString, name);
@@ -105,7 +115,8 @@ private slots:
         const QFontInfo shown(font);
         QCOMPARE(shown.pixelSize(), 29);
         // Where several foundries have the face, the family reads "Face [FOUNDRY]".
-        if (!QFontDatabase::hasFamily(face)) QCOMPARE(shown.family().section(QStringLiteral(" ["), 0, 0), substitute);
+        if (!QFontDatabase::hasFamily(face))
+            QCOMPARE(shown.family().section(QStringLiteral(" ["), 0, 0), substitute);
     }
 
     void textColours_data() {
@@ -132,12 +143,14 @@ private slots:
         QCOMPARE(picture.size(), QSize(1382, 877));
         const QImage shown = window->grab().toImage();
         const QColor windowColour = QPalette().color(QPalette::Base);
-        for (const QPoint point : {QPoint(0, 0), QPoint(300, 20), QPoint(621, 440), QPoint(200, 400)})
+        for (const QPoint point :
+             {QPoint(0, 0), QPoint(300, 20), QPoint(621, 440), QPoint(200, 400)})
             QCOMPARE(shown.pixelColor(point), picture.pixelColor(point + QPoint(744, 0)));
         // Below the last letter of EURO, inside its label: the picture.
         const QPoint underEuro = window->Label4->geometry().bottomLeft();
         QCOMPARE(shown.pixelColor(underEuro), picture.pixelColor(underEuro + QPoint(744, 0)));
-        for (QWidget* filled : {static_cast<QWidget*>(window->RadioButton5), static_cast<QWidget*>(window->RadioButton8)})
+        for (QWidget* filled : {static_cast<QWidget*>(window->RadioButton5),
+                                static_cast<QWidget*>(window->RadioButton8)})
             QCOMPARE(shown.pixelColor(filled->geometry().bottomRight()), windowColour);
     }
 
@@ -167,7 +180,8 @@ private slots:
 
     void windowIcon() {
         const QList<QSize> sizes = window->windowIcon().availableSizes();
-        for (const int side : {16, 32, 48, 64, 128, 256}) QVERIFY(sizes.contains(QSize(side, side)));
+        for (const int side : {16, 32, 48, 64, 128, 256})
+            QVERIFY(sizes.contains(QSize(side, side)));
     }
 };
 

@@ -77,8 +77,8 @@ private slots:
     void convertWithoutMouse() {
         QTest::keyClicks(window->Edit1, QStringLiteral("100"));
         Key(Qt::Key_Tab);
-        Key(Qt::Key_Tab);  // the group
-        Key(Qt::Key_Down);  // Dolar
+        Key(Qt::Key_Tab);      // the group
+        Key(Qt::Key_Down);     // Dolar
         Key(Qt::Key_Backtab);  // Prepocitaj
         QCOMPARE(QApplication::focusWidget(), window->Prepocitaj);
         Key(Qt::Key_Space);

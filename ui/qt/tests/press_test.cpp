@@ -46,11 +46,15 @@ private slots:
         QTest::newRow("-0") << "-0" << 1 << Utf8("0 € su 0 Zlote") << none;
         QTest::newRow("1e-400") << "1e-400" << 1 << Utf8("0 € su 0 Zlote") << none;
         QTest::newRow("-1e-400") << "-1e-400" << 1 << Utf8("0 € su 0 Zlote") << none;
-        QTest::newRow("0.00001 Libra") << "0.00001" << 3 << Utf8("0.00001 € su 8.9E-6 Libry") << none;
-        QTest::newRow("0.000001 Zlote") << "0.000001" << 1 << Utf8("1E-6 € su 4.318E-6 Zlote") << none;
+        QTest::newRow("0.00001 Libra")
+            << "0.00001" << 3 << Utf8("0.00001 € su 8.9E-6 Libry") << none;
+        QTest::newRow("0.000001 Zlote")
+            << "0.000001" << 1 << Utf8("1E-6 € su 4.318E-6 Zlote") << none;
         QTest::newRow("1e15 Zlote") << "1e15" << 1 << Utf8("1E15 € su 4.318E15 Zlote") << none;
-        QTest::newRow("1e15 Libra") << "1e15" << 3 << Utf8("1E15 € su 890000000000000 Libry") << none;
-        QTest::newRow("123456789 CZK") << "123456789" << 4 << Utf8("123456789 € su 3335925895.569 CZK") << none;
+        QTest::newRow("1e15 Libra")
+            << "1e15" << 3 << Utf8("1E15 € su 890000000000000 Libry") << none;
+        QTest::newRow("123456789 CZK")
+            << "123456789" << 4 << Utf8("123456789 € su 3335925895.569 CZK") << none;
         QTest::newRow("inf Dolar") << "inf" << 2 << Utf8("+Inf € su +Inf Dolarov") << none;
         QTest::newRow("-inf Dolar") << "-inf" << 2 << Utf8("-Inf € su -Inf Dolarov") << warn;
         QTest::newRow("spaces around") << "  2.50 " << 4 << Utf8("2.5 € su 67.5525 CZK") << none;
@@ -81,7 +85,8 @@ private slots:
         TypeChooseAndPress(*window, QStringLiteral("-5"), window->RadioButton5);
         QCOMPARE(window->Label2->pos(), QPoint(415, 56));
         QVERIFY(window->Label2->width() > designedWidth);
-        QVERIFY(window->Label2->width() >= window->Label2->fontMetrics().horizontalAdvance("Zadaj kladne"));
+        QVERIFY(window->Label2->width() >=
+                window->Label2->fontMetrics().horizontalAdvance("Zadaj kladne"));
     }
 
     // A later non-negative amount takes the warning away again.

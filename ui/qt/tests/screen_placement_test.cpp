@@ -1,11 +1,12 @@
 // Where the window opens: at its stored place when that fits the screen,
 // otherwise moved by the least amount onto it.
 
+#include "screen_placement.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
 
-#include "screen_placement.h"
 #include "test_registry.h"
 #include "window_fixture.h"
 
@@ -20,14 +21,17 @@ private slots:
         const QRect fullHd(0, 0, 1920, 1080);
         const QRect laptop(0, 0, 1366, 768);
         QTest::newRow("fits") << QRect(1107, 126, 622, 441) << fullHd << QPoint(1107, 126);
-        QTest::newRow("touches right and bottom") << QRect(1298, 639, 622, 441) << fullHd << QPoint(1298, 639);
-        QTest::newRow("out on the right") << QRect(1107, 126, 622, 441) << laptop << QPoint(744, 126);
-        QTest::newRow("out right and below") << QRect(1107, 500, 622, 441) << laptop << QPoint(744, 327);
+        QTest::newRow("touches right and bottom")
+            << QRect(1298, 639, 622, 441) << fullHd << QPoint(1298, 639);
+        QTest::newRow("out on the right")
+            << QRect(1107, 126, 622, 441) << laptop << QPoint(744, 126);
+        QTest::newRow("out right and below")
+            << QRect(1107, 500, 622, 441) << laptop << QPoint(744, 327);
         QTest::newRow("out left and above") << QRect(-50, -10, 622, 441) << laptop << QPoint(0, 0);
-        QTest::newRow("area not at origin") << QRect(1107, 126, 622, 441) << QRect(1366, 30, 800, 570)
-                                             << QPoint(1366, 126);
-        QTest::newRow("larger than the area") << QRect(1107, 126, 622, 441) << QRect(0, 0, 600, 400)
-                                               << QPoint(0, 0);
+        QTest::newRow("area not at origin")
+            << QRect(1107, 126, 622, 441) << QRect(1366, 30, 800, 570) << QPoint(1366, 126);
+        QTest::newRow("larger than the area")
+            << QRect(1107, 126, 622, 441) << QRect(0, 0, 600, 400) << QPoint(0, 0);
     }
     void leastMove() {
         QFETCH(QRect, frame);

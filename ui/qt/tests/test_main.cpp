@@ -3,7 +3,6 @@
 //   kalkulacka_window_tests --child SCENARIO [program arguments]
 
 #include <QTest>
-
 #include <cstdio>
 #include <cstring>
 #include <vector>

@@ -3,7 +3,6 @@
 // per test.
 
 #include <QObject>
-
 #include <functional>
 #include <map>
 #include <memory>
