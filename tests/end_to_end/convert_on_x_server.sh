@@ -48,36 +48,47 @@ echo "window $window at $X,$Y size ${WIDTH}x$HEIGHT"
 
 # Without a window manager nothing gives the window the focus: give it.
 xdotool windowfocus --sync "$window"
-sleep 0.5
 
 result_region=314x48+76+210   # from the result's place, left of the currencies
-import -window root -crop "622x441+$X+$Y" +repage "$work/before.png"
+region() { convert "$1" -crop "$result_region" +repage "$2"; }
+# compare prints the number of differing pixels on standard error.
+differing() { compare -metric AE -fuzz 8% "$1" "$2" null: 2>&1 || true; }
+shoot() { import -window root -crop "622x441+$X+$Y" +repage "$1"; }
+
+# References drawn offscreen by the same window code with a given result
+# line: none, the expected one, and one digit off.
+"$snapshot" "$work/fresh.png"
+"$snapshot" "$work/reference.png" --result "100 € su 431.8 Zlote"
+"$snapshot" "$work/wrong.png" --result "100 € su 431.9 Zlote"
+for name in fresh reference wrong; do region "$work/$name.png" "$work/$name-region.png"; done
+cp "$work/reference.png" "$artifacts/end_to_end_reference.png"
+
+# wait_for_region SCREENSHOT REFERENCE_REGION: until the result region on the
+# screen matches the reference (at most 20 s); prints the differing pixels.
+wait_for_region() {
+  local mismatched
+  for _ in $(seq 100); do
+    shoot "$1"
+    region "$1" "$work/shown-region.png"
+    mismatched=$(differing "$2" "$work/shown-region.png")
+    [ "${mismatched%%.*}" -le 40 ] && break
+    sleep 0.2
+  done
+  echo "$mismatched"
+}
+
+blank=$(wait_for_region "$work/before.png" "$work/fresh-region.png")
+[ "${blank%%.*}" -le 40 ] || { echo "the fresh window shows something in the result line"; exit 1; }
 
 xdotool type --delay 80 "100"
 # The middle of "Zlote" (stored at 392,160) and of "Prepocitaj" (72,298, 75x25).
 xdotool mousemove --sync $((X + 440)) $((Y + 178)) click 1
-sleep 0.3
 xdotool mousemove --sync $((X + 109)) $((Y + 310)) click 1
-sleep 0.5
 
-import -window root -crop "622x441+$X+$Y" +repage "$artifacts/end_to_end_x11.png"
+mismatched=$(wait_for_region "$artifacts/end_to_end_x11.png" "$work/reference-region.png")
 echo "screenshot: $artifacts/end_to_end_x11.png"
-
-"$snapshot" "$work/reference.png" --result "100 € su 431.8 Zlote"
-cp "$work/reference.png" "$artifacts/end_to_end_reference.png"
-# One digit off must not pass for the right result.
-"$snapshot" "$work/wrong.png" --result "100 € su 431.9 Zlote"
-
-region() { convert "$1" -crop "$result_region" +repage "$2"; }
-region "$work/before.png" "$work/before-region.png"
 region "$artifacts/end_to_end_x11.png" "$work/after-region.png"
-region "$work/reference.png" "$work/reference-region.png"
-region "$work/wrong.png" "$work/wrong-region.png"
-
-# compare prints the number of differing pixels on standard error.
-differing() { compare -metric AE -fuzz 8% "$1" "$2" null: 2>&1 || true; }
-changed=$(differing "$work/before-region.png" "$work/after-region.png")
-mismatched=$(differing "$work/reference-region.png" "$work/after-region.png")
+changed=$(differing "$work/fresh-region.png" "$work/after-region.png")
 wrong=$(differing "$work/wrong-region.png" "$work/after-region.png")
 echo "result region: $changed pixels changed by the press, $mismatched differ from the reference," \
   "$wrong from a wrong result"
