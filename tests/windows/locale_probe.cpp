@@ -57,6 +57,10 @@ int main(int argc, char** argv) {
     // A top-level window (hidden): broadcasts reach top-level windows only.
     HWND window = CreateWindowExW(0, windowClass.lpszClassName, L"locale probe", WS_OVERLAPPED, 0,
                                   0, 10, 10, nullptr, nullptr, windowClass.hInstance, nullptr);
+    if (window == nullptr) {
+        std::printf("no window\n");
+        return 1;
+    }
     SetTimer(window, 1, 20000, nullptr);
     std::printf("ready\n");
     std::fflush(stdout);
