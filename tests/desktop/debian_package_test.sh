@@ -22,6 +22,15 @@ deb=${debs[0]}
 echo "package: $(basename "$deb")"
 dpkg-deb --field "$deb" Package Version Architecture Section Maintainer Depends Recommends
 
+# The package, its changelog and the metainfo's latest release name one version.
+version=$(dpkg-deb --field "$deb" Version)
+changelog_version=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/$package/changelog.gz |
+    gzip -dc | sed -n "1s/^$package (\([^)]*\)).*/\1/p")
+[ "$changelog_version" = "$version" ] || fail "changelog version $changelog_version, package $version"
+release_version=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO "./usr/share/metainfo/$APP_ID.metainfo.xml" |
+    sed -n 's/.*<release version="\([^"]*\)".*/\1/p' | head -n 1)
+[ "$release_version" = "$version" ] || fail "metainfo release $release_version, package $version"
+
 depends=$(dpkg-deb --field "$deb" Depends)
 grep -q 'libqt6widgets6' <<<"$depends" || fail "Depends lacks the Qt libraries found by shlibdeps: $depends"
 
