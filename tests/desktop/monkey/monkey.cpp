@@ -41,10 +41,7 @@ Monkey::Monkey(TKalkulacka& window, std::uint64_t seed)
       random_(seed),
       answerer_([this](int ways) { return random_.Between(0, ways - 1); }) {
     // The button goes down before it clicks, so this sees what the press reads.
-    QObject::connect(window_.Prepocitaj, &QAbstractButton::pressed, [this] {
-        ++pressedSignals_;
-        atLastPress_ = Observe();
-    });
+    QObject::connect(window_.Prepocitaj, &QAbstractButton::pressed, [this] { StartPress(); });
     for (QWidget* component : window_.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         placesAtStart_[component] = component->pos();
 }
@@ -84,34 +81,28 @@ Monkey::Outcome Monkey::Expect(const Before& before) const {
     return outcome;
 }
 
-std::optional<QString> Monkey::CheckAfterEvent(const Before& before, long pressesDuring,
-                                               std::size_t reportsBefore) {
-    if (!answerer_.Problems().isEmpty()) return answerer_.Problems().join(QStringLiteral("; "));
-    if (!window_.isVisible()) return QStringLiteral("the window is gone");
-    if (std::optional<QString> moved = CheckNothingMoved()) return moved;
+void Monkey::StartPress() {
+    SettlePress();  // a double click presses twice
+    ++pressedSignals_;
+    pendingPress_ = Observe();
+    reportsAtPress_ = answerer_.Seen().size();
+}
 
-    const std::size_t reportsDuring = answerer_.Seen().size() - reportsBefore;
-    const QString label2 = window_.Label2->text();
-    const QString label3 = window_.Label3->text();
-    if (pressesDuring > 0 && pressExpected_ == PressExpected::Never)
-        return QStringLiteral("the button was pressed though the event was not meant for it");
-    if (pressesDuring == 0 && pressExpected_ == PressExpected::Always)
-        return QStringLiteral("the button was not pressed");
-    if (pressesDuring == 0) {
-        if (reportsDuring != 0) return QStringLiteral("an error report without a press");
-        if (label2 != before.label2 || label3 != before.label3)
-            return QStringLiteral("the captions changed without a press: ") + Quoted(label2) +
-                   QStringLiteral(", ") + Quoted(label3);
-        return std::nullopt;
-    }
-    if (pressesDuring != 1)
-        return QStringLiteral("one event pressed the button %1 times").arg(pressesDuring);
+void Monkey::SettlePress() {
+    if (!pendingPress_) return;
+    std::optional<QString> failure =
+        CheckPress(*pendingPress_, answerer_.Seen().size() - reportsAtPress_);
+    if (failure && !pressFailure_) pressFailure_ = failure;
+    pendingPress_.reset();
+}
 
+std::optional<QString> Monkey::CheckPress(const Before& pressed, std::size_t reportsDuring) {
     ++tally_.presses;
-    const Before& pressed = atLastPress_;
     const Outcome expected = Expect(pressed);
     if (window_.Edit1->text() != pressed.entry)
         return QStringLiteral("the press changed the entry");
+    const QString label2 = window_.Label2->text();
+    const QString label3 = window_.Label3->text();
     const QString expectedLabel2 = QString::fromStdString(expected.captions.Label2);
     const QString expectedLabel3 = QString::fromStdString(expected.captions.Label3);
     if (label2 != expectedLabel2 || label3 != expectedLabel3)
@@ -132,6 +123,29 @@ std::optional<QString> Monkey::CheckAfterEvent(const Before& before, long presse
     if (reportsDuring != 0) return QStringLiteral("a report appeared though Convert succeeds");
     if (pressed.checkedRow != 0) ++tally_.results;
     if (label2 == QString::fromUtf8(NegativeAmountWarning)) ++tally_.warnings;
+    return std::nullopt;
+}
+
+std::optional<QString> Monkey::CheckAfterEvent(const Before& before, long pressesDuring,
+                                               std::size_t reportsBefore) {
+    SettlePress();
+    if (pressFailure_) return pressFailure_;
+    if (!answerer_.Problems().isEmpty()) return answerer_.Problems().join(QStringLiteral("; "));
+    if (!window_.isVisible()) return QStringLiteral("the window is gone");
+    if (std::optional<QString> moved = CheckNothingMoved()) return moved;
+
+    if (pressesDuring > 0 && pressExpected_ == PressExpected::Never)
+        return QStringLiteral("the button was pressed though the event was not meant for it");
+    if (pressesDuring == 0 && pressExpected_ == PressExpected::Always)
+        return QStringLiteral("the button was not pressed");
+    if (pressesDuring == 0) {
+        if (answerer_.Seen().size() != reportsBefore)
+            return QStringLiteral("an error report without a press");
+        if (window_.Label2->text() != before.label2 || window_.Label3->text() != before.label3)
+            return QStringLiteral("the captions changed without a press: ") +
+                   Quoted(window_.Label2->text()) + QStringLiteral(", ") +
+                   Quoted(window_.Label3->text());
+    }
     return std::nullopt;
 }
 
@@ -273,7 +287,14 @@ void Monkey::PressButton() {
     if (random_.Percent(70)) {
         lastEvent_ = QStringLiteral("click on Prepocitaj");
         pressExpected_ = PressExpected::Always;
-        QTest::mouseClick(window_.Prepocitaj, Qt::LeftButton, {}, SomewhereIn(*window_.Prepocitaj));
+        const QPoint where = SomewhereIn(*window_.Prepocitaj);
+        QTest::mouseClick(window_.Prepocitaj, Qt::LeftButton, {}, where);
+        if (random_.Percent(10)) {
+            // Impatient users press twice: two presses, each checked.
+            lastEvent_ = QStringLiteral("double click on Prepocitaj");
+            QTest::mouseDClick(window_.Prepocitaj, Qt::LeftButton, {}, where);
+            QTest::mouseRelease(window_.Prepocitaj, Qt::LeftButton, {}, where);
+        }
     } else {
         // The button has the focus, as after Tab; Space presses it.
         lastEvent_ = QStringLiteral("Space on Prepocitaj");
@@ -296,9 +317,8 @@ void Monkey::ClickSomewhere() {
     if (target == window_.Prepocitaj) pressExpected_ = PressExpected::Maybe;
     const QPoint local = target->mapFrom(&window_, where);
     QTest::mouseClick(target, Qt::LeftButton, {}, local);
-    // A double click: the second press arrives as a double-click event. Not
-    // on the button, where it would be two presses in one event.
-    if (target != window_.Prepocitaj && random_.Percent(15)) {
+    // A double click: the second press arrives as a double-click event.
+    if (random_.Percent(15)) {
         lastEvent_ += QStringLiteral(", twice");
         QTest::mouseDClick(target, Qt::LeftButton, {}, local);
         QTest::mouseRelease(target, Qt::LeftButton, {}, local);

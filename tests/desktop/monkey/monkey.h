@@ -52,6 +52,9 @@ private:
 
     Before Observe() const;
     Outcome Expect(const Before& before) const;
+    void StartPress();
+    void SettlePress();
+    std::optional<QString> CheckPress(const Before& pressed, std::size_t reportsDuring);
     std::optional<QString> CheckAfterEvent(const Before& before, long pressesDuring,
                                            std::size_t reportsBefore);
     std::optional<QString> CheckReport(const SeenReport& report, const std::string& message) const;
@@ -77,7 +80,12 @@ private:
     enum class PressExpected { Never, Maybe, Always };
     PressExpected pressExpected_ = PressExpected::Never;
     long pressedSignals_ = 0;
-    Before atLastPress_;  // what the window held when the button went down
+    // A press is checked when the next one starts or the event ends: what
+    // the window held when the button went down, the reports seen by then,
+    // and the first failure found.
+    std::optional<Before> pendingPress_;
+    std::size_t reportsAtPress_ = 0;
+    std::optional<QString> pressFailure_;
     QString lastEvent_;
     MonkeyTally tally_;
 };
