@@ -24,6 +24,8 @@ Application::Application(int& argc, char** argv)
     debugLogPath_ = DebugLogPath(views, std::getenv((title_ + "_debuglog").c_str()));
 }
 
+Application::~Application() { delete mainForm_; }
+
 Application* Application::Instance() {
     return static_cast<Application*>(QCoreApplication::instance());
 }

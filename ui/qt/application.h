@@ -3,6 +3,7 @@
 // the default error report for anything that escapes an event handler.
 
 #include <QApplication>
+#include <QPointer>
 #include <exception>
 #include <optional>
 #include <string>
@@ -19,6 +20,8 @@ class Application : public QApplication {
     Q_OBJECT
 public:
     Application(int& argc, char** argv);
+    // Frees the main window with its components.
+    ~Application() override;
 
     static Application* Instance();
 
@@ -65,7 +68,7 @@ private:
     FormatSettings formatSettings_;
     std::string title_;
     std::optional<std::string> debugLogPath_;
-    QWidget* mainForm_ = nullptr;
+    QPointer<QWidget> mainForm_;
     bool reporting_ = false;
 };
 
