@@ -113,7 +113,7 @@ click() {  # click X Y, in client coordinates
 type_amount() {  # replaces the entry's text
   click 100 171
   xdotool key ctrl+a BackSpace
-  xdotool type --delay 30 "$1"
+  [ -z "$1" ] || xdotool type --delay 30 -- "$1"
 }
 
 # --- The window: fresh, a conversion, the warning, Enter, the error report.
@@ -141,7 +141,8 @@ click 420 243  # CZK
 xdotool key Return  # the button is no default button: nothing happens
 expect_painted "Enter in the entry" "Label2=Zadaj kladne" "Label3=-5 € su -21.59 Zlote"
 click 110 310
-expect_painted "100 with CZK" "Label2=Zadaj kladne" "Label3=100 € su 2702.1 CZK"
+# The warning shows only while the last amount was negative.
+expect_painted "100 with CZK" Label2=Na "Label3=100 € su 2702.1 CZK"
 
 type_amount abc
 click 110 310
@@ -150,7 +151,7 @@ import -window root "$artifacts/windows-error-report.png"
 answer "$report_window" Return  # OK
 sleep 1
 kill -0 "$program_pid" 2>/dev/null || fail "OK ended the program"
-expect_painted "after OK" "Label2=Zadaj kladne" "Label3=100 € su 2702.1 CZK"
+expect_painted "after OK" Label2=Na "Label3=100 € su 2702.1 CZK"
 
 type_amount ""
 click 110 310
@@ -171,7 +172,7 @@ finish 0 "Cancel in the error report"
 
 start "$program"
 main_window=$(window Kalkulacka)
-xdotool windowclose "$main_window" 2>/dev/null || true
+answer "$main_window" alt+F4
 finish 0 "closing the window"
 
 # --- No stored description: the start-up failure, 217 whichever button.

@@ -12,6 +12,7 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <objbase.h>
 #include <shellapi.h>
 
 #include <cstring>
@@ -81,6 +82,7 @@ std::string_view Resource(HMODULE module, const wchar_t* name) {
 
 int Paint(const std::string& program, const std::string& output,
           const std::vector<std::string>& captions) {
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);  // the picture decoder is a COM object
     HMODULE module = LoadLibraryExW(Wide(program).c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
     if (module == nullptr) return 1;
     const FormDescription form = ReadFormDescription(Resource(module, L"TKALKULACKA"));

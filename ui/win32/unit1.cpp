@@ -3,6 +3,7 @@
 #include <uxtheme.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <stdexcept>
 
@@ -234,9 +235,13 @@ void TKalkulacka::SetLabelCaption(TGraphicControl& label, const std::string& cap
     const RECT before = label.Bounds;
     label.Caption = std::move(wide);
     if (label.Description->AutoSize) label.Bounds = AutoSizedBounds(before, label.Caption, label.Font);
-    // Only the label's old and new boxes are painted again.
-    InvalidateRect(handle_, &before, FALSE);
-    InvalidateRect(handle_, &label.Bounds, FALSE);
+    // Only the label's old and new boxes are painted again, widened for the
+    // slant of italic letters, which reaches past the measured box.
+    const int slant = label.Description->Font ? std::abs(label.Description->Font->Height) / 2 : 0;
+    for (RECT changed : {before, label.Bounds}) {
+        InflateRect(&changed, slant, 0);
+        InvalidateRect(handle_, &changed, FALSE);
+    }
 }
 
 // While no radio button is checked the first one is the group's tab stop,
