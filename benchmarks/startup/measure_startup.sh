@@ -23,13 +23,13 @@ g++ -std=c++20 -O2 -fPIC "$here/bare_window.cpp" -o "$work/bare_window" $(pkg-co
 gcc -O2 -shared -fPIC "$here/first_frame_probe.c" -o "$work/first_frame_probe.so"
 gcc -O2 "$here/launch_and_measure.c" -o "$work/launch_and_measure"
 
-display=
-for number in $(seq 90 160); do
-  if [ ! -e "/tmp/.X$number-lock" ] && [ ! -e "/tmp/.X11-unix/X$number" ]; then display=":$number"; break; fi
-done
-[ -n "$display" ] || { echo "no free X display number"; exit 1; }
-Xvfb "$display" -noreset -screen 0 1920x1080x24 >/dev/null 2>&1 &
+# Xvfb takes the first free display number itself and writes it to fd 3,
+# so that X servers started side by side never share one.
+Xvfb -displayfd 3 -noreset -screen 0 1920x1080x24 3>"$work/display" >/dev/null 2>&1 &
 xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "Xvfb did not start"; exit 1; }
+display=":$(head -n 1 "$work/display")"
 export DISPLAY=$display QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 

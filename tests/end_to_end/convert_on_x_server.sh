@@ -22,18 +22,13 @@ trap cleanup EXIT
 
 export LC_ALL=C.UTF-8
 
-# A free display number.
-display=
-for number in $(seq 90 160); do
-  if [ ! -e "/tmp/.X$number-lock" ] && [ ! -e "/tmp/.X11-unix/X$number" ]; then
-    display=":$number"
-    break
-  fi
-done
-[ -n "$display" ] || { echo "no free X display number"; exit 1; }
-
-Xvfb "$display" -noreset -screen 0 1920x1080x24 >"$work/xvfb.log" 2>&1 &
+# Xvfb takes the first free display number itself and writes it to fd 3,
+# so that X servers started side by side never share one.
+Xvfb -displayfd 3 -noreset -screen 0 1920x1080x24 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "Xvfb did not start"; exit 1; }
+display=":$(head -n 1 "$work/display")"
 export DISPLAY=$display
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
