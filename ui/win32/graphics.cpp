@@ -43,13 +43,42 @@ struct ComPointer {
     Interface* operator->() const { return pointer; }
 };
 
+int CALLBACK NoteFace(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
+    *reinterpret_cast<bool*>(found) = true;
+    return 0;
+}
+
+bool FaceInstalled(const std::wstring& face) {
+    LOGFONTW wanted{};
+    wanted.lfCharSet = DEFAULT_CHARSET;
+    if (face.empty() || face.size() >= LF_FACESIZE) return false;
+    face.copy(wanted.lfFaceName, face.size());
+    bool found = false;
+    HDC screen = GetDC(nullptr);
+    EnumFontFamiliesExW(screen, &wanted, NoteFace, reinterpret_cast<LPARAM>(&found), 0);
+    ReleaseDC(nullptr, screen);
+    return found;
+}
+
 }  // namespace
 
+// A face name beginning with "@" (a face's vertical form) falls back to the
+// face without it. A face that is not installed is left to the system's
+// substitution with any character set, so that the letters are there (a
+// Shift-JIS substitute may have no Latin letters at all).
 HFONT CreateDescribedFont(const FontDescription& font) {
+    std::wstring face = Wide(font.Family);
+    BYTE charset = CharsetOf(font.Charset);
+    if (!FaceInstalled(face)) {
+        if (face.starts_with(L'@') && FaceInstalled(face.substr(1))) {
+            face.erase(0, 1);
+        } else {
+            charset = DEFAULT_CHARSET;
+        }
+    }
     return CreateFontW(font.Height, 0, 0, 0, font.Bold ? FW_BOLD : FW_NORMAL, font.Italic, FALSE,
-                       FALSE, CharsetOf(font.Charset), OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                       QualityOf(font.Quality), PitchOf(font.Pitch) | FF_DONTCARE,
-                       Wide(font.Family).c_str());
+                       FALSE, charset, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                       QualityOf(font.Quality), PitchOf(font.Pitch) | FF_DONTCARE, face.c_str());
 }
 
 HFONT CreateDefaultControlFont() {

@@ -7,7 +7,8 @@
 
 #include "form_description.h"
 
-// CreateFontW with the stored height, character set, style, pitch and quality.
+// CreateFontW with the stored height, character set, style, pitch and quality
+// (see graphics.cpp for a face that is not installed).
 HFONT CreateDescribedFont(const FontDescription& font);
 
 // The font the toolkit gives a control without a font of its own.

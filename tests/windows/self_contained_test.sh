@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# self_contained_test.sh OBJDUMP PROGRAM.exe
+# The program needs no DLL but Windows' own: its run-time is linked in.
+set -euo pipefail
+objdump=$1 program=$2
+windows_dlls=" advapi32.dll comctl32.dll comdlg32.dll gdi32.dll kernel32.dll msvcrt.dll ole32.dll
+  oleaut32.dll shell32.dll shlwapi.dll user32.dll uxtheme.dll windowscodecs.dll xmllite.dll "
+status=0
+while read -r dll; do
+  if [[ "$windows_dlls" == *" ${dll,,} "* ]]; then
+    echo "ok   $dll"
+  else
+    echo "FAIL $dll is not part of Windows"
+    status=1
+  fi
+done < <("$objdump" -p "$program" | sed -n 's/^[[:space:]]*DLL Name: //p')
+exit $status

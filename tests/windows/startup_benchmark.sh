@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# startup_benchmark.sh KALKULACKA.exe [RUNS]
+# Prints the size of the program and the time from its start under Wine to
+# its window on a fresh Xvfb server (median and range of RUNS, default 7).
+# A figure to record, not a test: nothing here passes or fails.
+set -euo pipefail
+program=$(realpath "$1")
+runs=${2:-7}
+here=$(cd "$(dirname "$0")" && pwd)
+build=$(cd "$(dirname "$program")/../.." && pwd)
+run_under_wine=$build/run-under-wine
+
+exec 8< <(Xvfb -displayfd 9 -screen 0 1920x1080x24 -noreset -nolisten tcp 9>&1 2>/dev/null)
+xvfb_pid=$!
+trap 'kill $xvfb_pid 2>/dev/null || true' EXIT
+read -r -t 20 display <&8
+export DISPLAY=:$display
+
+echo "size: $(stat -c %s "$program") bytes ($program)"
+times=()
+for _ in $(seq "$runs"); do
+  start=$(date +%s%N)
+  "$run_under_wine" "$program" &
+  pid=$!
+  window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Kalkulacka$' | head -1)
+  end=$(date +%s%N)
+  times+=($(((end - start) / 1000000)))
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  xdotool mousemove $((X + 300)) $((Y + 400)) key alt+F4
+  wait "$pid" || true
+done
+sorted=($(printf '%s\n' "${times[@]}" | sort -n))
+echo "start-up to the window under Wine (Wine server running): median ${sorted[$((runs / 2))]} ms," \
+  "range ${sorted[0]}..${sorted[$((runs - 1))]} ms over $runs runs"
