@@ -7,6 +7,8 @@
 #include <QXmlStreamReader>
 #include <optional>
 
+#include "stored_pictures.h"
+
 namespace {
 // Builds the description's top-level widget as the given window itself.
 class IntoWindowLoader : public QUiLoader {
@@ -54,8 +56,9 @@ std::optional<QRect> StoredGeometry(const QByteArray& description) {
 
 void LoadStoredDescription(QIODevice& description, QWidget* window) {
     const QByteArray content = description.readAll();
+    QList<StoredPicture> pictures;
     QBuffer buffer;
-    buffer.setData(content);
+    buffer.setData(WithoutPictures(content, pictures));
     buffer.open(QIODevice::ReadOnly);
     // The loader would load every Designer widget plugin installed (one of
     // them pulls in the whole of Qt Quick) as it is constructed; the window
@@ -69,4 +72,5 @@ void LoadStoredDescription(QIODevice& description, QWidget* window) {
     loader.load(&buffer, nullptr);
     if (const std::optional<QRect> geometry = StoredGeometry(content))
         window->setGeometry(*geometry);
+    ShowStoredPictures(window, pictures);
 }

@@ -174,6 +174,11 @@ private slots:
         QCOMPARE(window->Image1->geometry(), QRect(-744, 0, 1376, 992));
         const QImage shown = window->grab().toImage();
         const QColor windowColour = QPalette().color(QPalette::Base);
+        const QImage picture(QStringLiteral(":/images/background.jpg"));
+        // The picture's box ends at x = 632: its column 1375 is the last shown.
+        QCOMPARE(shown.pixelColor(631, 100), picture.pixelColor(1375, 100));
+        QCOMPARE(shown.pixelColor(631, 876), picture.pixelColor(1375, 876));
+        QCOMPARE(shown.pixelColor(632, 100), windowColour);
         QCOMPARE(shown.pixelColor(700, 100), windowColour);  // right of the picture
         QCOMPARE(shown.pixelColor(100, 950), windowColour);  // below it
     }
