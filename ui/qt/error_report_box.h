@@ -2,9 +2,10 @@
 // The modal boxes of the default error report.
 
 #include <QString>
-class QWidget;
-
 #include <string>
+
+class QFontMetrics;
+class QWidget;
 
 // The error icon, the caption, the message followed by the two "Press ..." lines,
 // and the buttons "&OK" (default) and "Cancel". Returns true for OK; false for
@@ -15,8 +16,7 @@ bool ShowErrorReportBox(QWidget* parent, const QString& caption, const std::stri
 // The error icon, the caption, the message with a full stop, and an OK button.
 void ShowBareMessageBox(QWidget* parent, const QString& caption, const std::string& message);
 
-// The lines of text shown for a message: each no wider than maximumWidth in
-// the given font, and at most maximumLines of them from the message itself.
-class QFontMetrics;
+// The text as shown: each line cut to maximumWidth in the given font, and no
+// more than maximumLines lines, keeping the first ones and the last three.
 QString ShortenedForScreen(const QString& text, const QFontMetrics& metrics, int maximumWidth,
                            int maximumLines);
