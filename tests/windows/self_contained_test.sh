@@ -3,8 +3,8 @@
 # The program needs no DLL but Windows' own: its run-time is linked in.
 set -euo pipefail
 objdump=$1 program=$2
-windows_dlls=" advapi32.dll comctl32.dll comdlg32.dll gdi32.dll kernel32.dll msvcrt.dll ole32.dll
-  oleaut32.dll shell32.dll shlwapi.dll user32.dll uxtheme.dll windowscodecs.dll xmllite.dll "
+windows_dlls=" advapi32.dll comctl32.dll comdlg32.dll gdi32.dll kernel32.dll msvcrt.dll ole32.dll"
+windows_dlls+=" oleaut32.dll shell32.dll shlwapi.dll user32.dll uxtheme.dll windowscodecs.dll xmllite.dll "
 status=0
 while read -r dll; do
   if [[ "$windows_dlls" == *" ${dll,,} "* ]]; then
