@@ -31,9 +31,10 @@ fail() {
   exit 1
 }
 
-# start PROGRAM: runs it in the background; its Wine process's exit code is the program's.
+# start PROGRAM [ARGUMENTS...]: runs it in the background; its Wine
+# process's exit code is the program's.
 start() {
-  "$run_under_wine" "$1" &
+  "$run_under_wine" "$@" &
   program_pid=$!
 }
 
@@ -116,8 +117,10 @@ type_amount() {  # replaces the entry's text
   [ -z "$1" ] || xdotool type --delay 30 -- "$1"
 }
 
-# --- The window: fresh, a conversion, the warning, Enter, the error report.
-start "$program"
+# --- The window: fresh, a conversion, the warning, Enter, the error report
+# (written to the debug log named on the command line).
+rm -f "$work/debug.log"
+start "$program" "--debug-log=$(windows_path "$work/debug.log")"
 main_window=$(window Kalkulacka)
 [ -n "$main_window" ] || fail "no window Kalkulacka"
 eval "$(xdotool getwindowgeometry --shell "$main_window")"
@@ -158,6 +161,12 @@ click 110 310
 expect_report kalkulacka '"" is an invalid float.'
 answer "$report_window" Escape  # Cancel
 finish 0 "Esc in the error report"
+
+for expected in 'TApplication.HandleException "abc" is an invalid float' \
+  'TApplication.HandleException "" is an invalid float'; do
+  grep -qxF "$expected" <(tr -d '\r' <"$work/debug.log") || fail "debug log: no line [$expected]"
+done
+echo "ok   debug log: a line per reported error"
 
 start "$program"
 main_window=$(window Kalkulacka)

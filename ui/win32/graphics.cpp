@@ -69,13 +69,8 @@ bool FaceInstalled(const std::wstring& face) {
 HFONT CreateDescribedFont(const FontDescription& font) {
     std::wstring face = Wide(font.Family);
     BYTE charset = CharsetOf(font.Charset);
-    if (!FaceInstalled(face)) {
-        if (face.starts_with(L'@') && FaceInstalled(face.substr(1))) {
-            face.erase(0, 1);
-        } else {
-            charset = DEFAULT_CHARSET;
-        }
-    }
+    if (face.starts_with(L'@') && !FaceInstalled(face)) face.erase(0, 1);
+    if (!FaceInstalled(face)) charset = DEFAULT_CHARSET;
     return CreateFontW(font.Height, 0, 0, 0, font.Bold ? FW_BOLD : FW_NORMAL, font.Italic, FALSE,
                        FALSE, charset, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
                        QualityOf(font.Quality), PitchOf(font.Pitch) | FF_DONTCARE, face.c_str());
