@@ -81,10 +81,10 @@ TKalkulacka::TKalkulacka(HINSTANCE instance) {
     AdjustWindowRectEx(&frame, style, FALSE, 0);
     Box window{description_.Bounds.Left, description_.Bounds.Top, frame.right - frame.left,
                frame.bottom - frame.top};
-    const RECT stored_frame = RectOf(window);
+    const RECT storedFrame = RectOf(window);
     MONITORINFO monitor{};
     monitor.cbSize = sizeof monitor;
-    if (GetMonitorInfoW(MonitorFromRect(&stored_frame, MONITOR_DEFAULTTONEAREST), &monitor)) {
+    if (GetMonitorInfoW(MonitorFromRect(&storedFrame, MONITOR_DEFAULTTONEAREST), &monitor)) {
         const RECT& work = monitor.rcWork;
         window = PlacedInside(window, {work.left, work.top, work.right - work.left,
                                        work.bottom - work.top});
@@ -249,9 +249,8 @@ void TKalkulacka::SetLabelCaption(TGraphicControl& label, const std::string& cap
 void TKalkulacka::KeepRadioGroupReachable() {
     bool anyChecked = false;
     for (HWND radioButton : radioButtons_) anyChecked = anyChecked || IsChecked(radioButton);
-    HWND first = RadioButton5 != nullptr ? RadioButton5 : nullptr;
     for (HWND radioButton : radioButtons_) {
-        const bool tabStop = anyChecked ? IsChecked(radioButton) : radioButton == first;
+        const bool tabStop = anyChecked ? IsChecked(radioButton) : radioButton == RadioButton5;
         LONG_PTR style = GetWindowLongPtrW(radioButton, GWL_STYLE);
         style = tabStop ? (style | WS_TABSTOP) : (style & ~static_cast<LONG_PTR>(WS_TABSTOP));
         SetWindowLongPtrW(radioButton, GWL_STYLE, style);
