@@ -2,6 +2,22 @@
 
 #include <fstream>
 
+#include "number_text.h"
+
+std::optional<std::string> ReportedMessage(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const EAbort&) {
+        return std::nullopt;
+    } catch (const EConvertError& conversionError) {
+        return conversionError.Message();
+    } catch (const std::exception& exception) {
+        return std::string(exception.what());
+    } catch (...) {
+        return std::string("Unknown error");
+    }
+}
+
 std::string FormResourceNotFoundMessage(std::string_view className) {
     return "Form resource " + std::string(className) +
            " not found. For resourceless forms CreateNew constructor must be used. See the "

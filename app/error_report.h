@@ -2,6 +2,7 @@
 // What the default error report says and does, the same on every platform:
 // its text, the exit codes, and the optional debug log.
 
+#include <exception>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -25,6 +26,11 @@ inline constexpr int ExitCodeStartupFailure = 217;  // OK on a report of a faile
 
 // "Form resource TKalkulacka not found. For resourceless forms ..."
 std::string FormResourceNotFoundMessage(std::string_view className);
+
+// The message an escaped error is reported with, or nothing for the silent
+// abort. A conversion error gives its whole message: the entry text in it may
+// hold NUL bytes, at which what() would stop.
+std::optional<std::string> ReportedMessage(std::exception_ptr error);
 
 // The message with a full stop appended unless it is empty or has one.
 std::string WithFullStop(std::string message);

@@ -58,30 +58,15 @@ bool Application::event(QEvent* event) {
     return QApplication::event(event);
 }
 
-namespace {
-// The message of an error, or nothing for the silent abort.
-std::optional<std::string> MessageOf(std::exception_ptr error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const EAbort&) {
-        return std::nullopt;
-    } catch (const std::exception& exception) {
-        return std::string(exception.what());
-    } catch (...) {
-        return std::string("Unknown error");
-    }
-}
-}  // namespace
-
 void Application::HandleException(std::exception_ptr error) {
     if (reporting_) EndProcessNow(ExitCodeNormal);
-    const std::optional<std::string> message = MessageOf(error);
+    const std::optional<std::string> message = ReportedMessage(error);
     if (!message) return;
     if (!Report(*message)) EndProcessNow(ExitCodeNormal);
 }
 
 void Application::ReportStartupFailure(std::exception_ptr error) {
-    if (const std::optional<std::string> message = MessageOf(error)) Report(*message);
+    if (const std::optional<std::string> message = ReportedMessage(error)) Report(*message);
     EndProcessNow(ExitCodeStartupFailure);
 }
 

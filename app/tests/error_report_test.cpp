@@ -1,0 +1,94 @@
+// The parts of the error report that do not depend on the window toolkit.
+
+#include "error_report.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "conversion.h"
+#include "number_text.h"
+
+namespace {
+
+TEST(ErrorReport, FullStopIsAppendedOnlyWhereMissing) {
+    EXPECT_EQ(WithFullStop("Floating point overflow"), "Floating point overflow.");
+    EXPECT_EQ(WithFullStop("Ends with one."), "Ends with one.");
+    EXPECT_EQ(WithFullStop(""), "");
+}
+
+TEST(ErrorReport, TextUsesThePlatformLineBreak) {
+    EXPECT_EQ(ErrorReportText("\"abc\" is an invalid float", "\r\n"),
+              "\"abc\" is an invalid float.\r\n\r\nPress OK to ignore and risk data corruption."
+              "\r\nPress Cancel to kill the program.");
+    EXPECT_EQ(ErrorReportText("", "\n"),
+              "\n\nPress OK to ignore and risk data corruption.\nPress Cancel to kill the program.");
+}
+
+TEST(ErrorReport, StartupFailureNamesTheClass) {
+    EXPECT_EQ(FormResourceNotFoundMessage("TKalkulacka"),
+              "Form resource TKalkulacka not found. For resourceless forms CreateNew constructor "
+              "must be used. See the global variable RequireDerivedFormResource.");
+}
+
+TEST(ErrorReport, TitleIsTheExecutableNameWithoutExtension) {
+    EXPECT_EQ(ApplicationTitle("/usr/bin/kalkulacka"), "kalkulacka");
+    EXPECT_EQ(ApplicationTitle("C:\\Program Files\\Kalkulacka\\kalkulacka.exe"), "kalkulacka");
+    EXPECT_EQ(ApplicationTitle("kalkulacka"), "kalkulacka");
+    EXPECT_EQ(ApplicationTitle("./my.kalkulacka.exe"), "my.kalkulacka");
+}
+
+TEST(ErrorReport, DebugLogOptionComesBeforeTheEnvironment) {
+    const std::vector<std::string_view> withOption{"kalkulacka", "--debug-log=/tmp/a.log"};
+    const std::vector<std::string_view> without{"kalkulacka"};
+    EXPECT_EQ(DebugLogPath(withOption, "/tmp/b.log"), "/tmp/a.log");
+    EXPECT_EQ(DebugLogPath(without, "/tmp/b.log"), "/tmp/b.log");
+    EXPECT_EQ(DebugLogPath(without, nullptr), std::nullopt);
+    EXPECT_EQ(DebugLogPath(without, ""), std::nullopt);
+}
+
+TEST(ErrorReport, DebugLogGetsOneLinePerErrorAndItsBacktrace) {
+    const std::string path = testing::TempDir() + "kalkulacka_error_report_test.log";
+    std::remove(path.c_str());
+    const std::vector<std::string> backtrace{"frame one", "frame two"};
+    AppendHandleExceptionToDebugLog(path, "first", backtrace);
+    AppendHandleExceptionToDebugLog(path, "second", {});
+    std::ifstream log(path, std::ios::binary);
+    std::stringstream contents;
+    contents << log.rdbuf();
+    EXPECT_EQ(contents.str(),
+              "TApplication.HandleException first\n  frame one\n  frame two\n"
+              "TApplication.HandleException second\n");
+    std::remove(path.c_str());
+}
+
+std::exception_ptr ErrorOfPress(std::string_view amount) {
+    Captions captions;
+    try {
+        Convert(amount, 1, FormatSettings{}, captions);
+    } catch (...) {
+        return std::current_exception();
+    }
+    return nullptr;
+}
+
+TEST(ErrorReport, ReportedMessageOfEachKindOfError) {
+    EXPECT_EQ(ReportedMessage(ErrorOfPress("abc")), "\"abc\" is an invalid float");
+    EXPECT_EQ(ReportedMessage(ErrorOfPress("1e400")), "Floating point overflow");
+    EXPECT_EQ(ReportedMessage(ErrorOfPress("nan")), "Invalid floating point operation");
+    EXPECT_EQ(ReportedMessage(std::make_exception_ptr(EAbort("quiet"))), std::nullopt);
+    EXPECT_EQ(ReportedMessage(std::make_exception_ptr(42)), "Unknown error");
+}
+
+// The entry text can hold a NUL byte; the report shows all of it.
+TEST(ErrorReport, ReportedMessageKeepsTextAfterANulByte) {
+    const std::string amount = std::string("1") + '\0' + "2";
+    EXPECT_EQ(ReportedMessage(ErrorOfPress(amount)),
+              "\"" + amount + "\" is an invalid float");
+}
+
+}  // namespace
