@@ -8,6 +8,8 @@
 int main(int argc, char** argv) {
     RequireDerivedFormResource = true;
     Application application(argc, argv);
+    // Wayland compositors match the window to its desktop entry by this id.
+    QGuiApplication::setDesktopFileName(QStringLiteral("sk.kalkulacka.Kalkulacka"));
     application.Initialize();
     application.CreateForm(Kalkulacka);
     return application.Run();
