@@ -2,6 +2,9 @@
 
 #include <QAccessible>
 #include <QTest>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 
 #include "test_registry.h"
 #include "window_fixture.h"
@@ -11,6 +14,36 @@ QString NameOf(QObject* object) {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(object);
     return accessible != nullptr ? accessible->text(QAccessible::Name) : QStringLiteral("<none>");
 }
+
+// What a screen reader would be told: the name changes announced while the
+// recorder lives. Qt passes events on only while its accessibility is active,
+// which normally a running screen reader switches on.
+class AnnouncementRecorder {
+public:
+    AnnouncementRecorder() {
+        platform()->setActive(true);
+        announced().clear();
+        QAccessible::installUpdateHandler(&Record);
+    }
+    ~AnnouncementRecorder() {
+        QAccessible::installUpdateHandler(nullptr);
+        platform()->setActive(false);
+    }
+    // The names of the objects whose name change was announced, in order.
+    static QStringList& announced() {
+        static QStringList names;
+        return names;
+    }
+
+private:
+    static QPlatformAccessibility* platform() {
+        return QGuiApplicationPrivate::platformIntegration()->accessibility();
+    }
+    static void Record(QAccessibleEvent* event) {
+        if (event->type() == QAccessible::NameChanged && event->object() != nullptr)
+            announced().append(event->object()->objectName());
+    }
+};
 }  // namespace
 
 class AccessibilityTest : public QObject {
@@ -57,6 +90,25 @@ private slots:
         QCOMPARE(NameOf(window->Label2), QStringLiteral("Zadaj kladne"));
         QCOMPARE(window->Label3->accessibleName(), QString());
         QCOMPARE(window->Label2->accessibleName(), QString());
+    }
+
+    // Each caption the press changes is announced on its label; a press that
+    // changes nothing announces nothing.
+    void changedCaptionsAreAnnounced() {
+        TypeAmount(*window, QStringLiteral("-5"));
+        QTest::mouseClick(window->RadioButton5, Qt::LeftButton);
+        {
+            AnnouncementRecorder recorder;
+            QTest::mouseClick(window->Prepocitaj, Qt::LeftButton);
+            const QStringList& names = AnnouncementRecorder::announced();
+            QCOMPARE(names.count(QStringLiteral("Label2")), 1);
+            QCOMPARE(names.count(QStringLiteral("Label3")), 1);
+        }
+        {
+            AnnouncementRecorder recorder;
+            QTest::mouseClick(window->Prepocitaj, Qt::LeftButton);
+            QVERIFY(!AnnouncementRecorder::announced().contains(QStringLiteral("Label3")));
+        }
     }
 };
 
