@@ -55,19 +55,6 @@ std::vector<std::string> Backtrace() {
     return lines;
 }
 
-// The message of the error in flight; nothing for an EAbort.
-std::optional<std::string> MessageOf(std::exception_ptr error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const EAbort&) {
-        return std::nullopt;
-    } catch (const std::exception& exception) {
-        return std::string(exception.what());
-    } catch (...) {
-        return std::string("Unknown exception");
-    }
-}
-
 }  // namespace
 
 Application& Application::Instance() {
@@ -126,7 +113,7 @@ bool Application::Report(const std::string& message) {
 void Application::HandleException(std::exception_ptr error) noexcept {
     if (reporting_) EndProcessNow(ExitCodeNormal);
     try {
-        const std::optional<std::string> message = MessageOf(error);
+        const std::optional<std::string> message = ReportedMessage(error);
         if (!message) return;
         if (!Report(*message)) EndProcessNow(ExitCodeNormal);
     } catch (...) {
@@ -136,7 +123,7 @@ void Application::HandleException(std::exception_ptr error) noexcept {
 
 void Application::StartupFailed(std::exception_ptr error) noexcept {
     try {
-        if (const std::optional<std::string> message = MessageOf(error)) Report(*message);
+        if (const std::optional<std::string> message = ReportedMessage(error)) Report(*message);
     } catch (...) {
     }
     EndProcessNow(ExitCodeStartupFailure);
