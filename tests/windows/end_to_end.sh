@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# end_to_end.sh RUN_UNDER_WINE KALKULACKA.exe WITHOUT_DESCRIPTION.exe PROBE.exe WORK ARTIFACTS
+# end_to_end.sh RUN_UNDER_WINE PREFIX KALKULACKA.exe WITHOUT_DESCRIPTION.exe PROBE.exe WORK ARTIFACTS
 # The real kalkulacka.exe under Wine on its own Xvfb server, driven with real
 # X input (xdotool; keys reach Wine only while the pointer is over its
 # window). The result is read from the screen: the window's painted layer
@@ -7,9 +7,13 @@
 # pixel, the same layer painted by the probe with the expected captions. The
 # error report is read through its windows' texts.
 set -euo pipefail
-run_under_wine=$1 program=$2 without_description=$3 probe=$4 work=$5 artifacts=$6
+wrapper=$1 prefix=$2 program=$3 without_description=$4 probe=$5 work=$6 artifacts=$7
 mkdir -p "$work" "$artifacts"
 export WINEDEBUG=-all
+run_under_wine() { "$wrapper" "$prefix" "$@"; }
+# A Wine server left from an earlier program would keep its desktop on that
+# program's display (or none, with a screen of Wine's default size).
+stop_wine() { WINEPREFIX=$prefix wineserver -k 2>/dev/null || true; }
 
 windows_path() { echo "Z:${1//\//\\}"; }
 
@@ -21,9 +25,11 @@ export DISPLAY=:$display
 program_pid=
 cleanup() {
   [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
+  stop_wine
   kill "$xvfb_pid" 2>/dev/null || true
 }
 trap cleanup EXIT
+stop_wine
 
 fail() {
   echo "FAIL $*"
@@ -34,7 +40,7 @@ fail() {
 # start PROGRAM [ARGUMENTS...]: runs it in the background; its Wine
 # process's exit code is the program's.
 start() {
-  "$run_under_wine" "$@" &
+  run_under_wine "$@" &
   program_pid=$!
 }
 
@@ -55,8 +61,10 @@ window() {
 }
 
 # The system controls, which paint themselves: masked out before comparing.
+# The radio buttons size themselves to their caption in whatever font stands
+# in for the designed one: their masks reach to the right edge.
 masks=(-fill black)
-for box in "392 160 90 37" "396 294 96 37" "396 100 86 37" "396 224 79 37" "72 160 80 23" "72 298 75 25"; do
+for box in "392 160 230 37" "396 294 226 37" "396 100 226 37" "396 224 226 37" "72 160 80 23" "72 298 75 25"; do
   read -r left top width height <<<"$box"
   masks+=(-draw "rectangle $left,$top $((left + width - 1)),$((top + height - 1))")
 done
@@ -66,7 +74,7 @@ expect_painted() {
   local what=$1
   shift
   sleep 0.5
-  "$run_under_wine" "$probe" paint "$(windows_path "$program")" "$(windows_path "$work/expected.bmp")" "$@" ||
+  run_under_wine "$probe" paint "$(windows_path "$program")" "$(windows_path "$work/expected.bmp")" "$@" ||
     fail "$what: the probe could not paint"
   import -window root "$work/screen.png"
   convert "$work/screen.png" -crop "622x441+$client_x+$client_y" +repage "${masks[@]}" "$work/shown.png"
@@ -87,7 +95,7 @@ expect_report() {
   report=$(window "$1")
   [ -n "$report" ] || fail "no error report captioned $1"
   local texts expected
-  texts=$("$run_under_wine" "$probe" texts "$1" | tr -d '\r')
+  texts=$(run_under_wine "$probe" texts "$1" | tr -d '\r')
   expected="$2\\n\\nPress OK to ignore and risk data corruption.\\nPress Cancel to kill the program."
   grep -qxF "$expected" <<<"$texts" || fail "report text: expected [$expected] among [$texts]"
   grep -qxF '&OK' <<<"$texts" || fail "report: no &OK button among [$texts]"
@@ -126,6 +134,9 @@ main_window=$(window Kalkulacka)
 eval "$(xdotool getwindowgeometry --shell "$main_window")"
 client_x=$X client_y=$Y
 [ "$WIDTH x $HEIGHT" = "622 x 441" ] || fail "client area $WIDTH x $HEIGHT"
+# The frame at 1107,126 on this screen, which it fits: the client area just inside.
+[ "$X" -ge 1107 ] && [ "$X" -le 1117 ] && [ "$Y" -ge 126 ] && [ "$Y" -le 160 ] ||
+  fail "client area at $X,$Y: the window is not at 1107,126"
 echo "ok   window Kalkulacka, client area 622 x 441 at $X,$Y"
 expect_painted "fresh window" Label2=Na Label3=
 

@@ -41,7 +41,7 @@ check "start-up reading in $locale" "$expected_start" \
 # The probe's window, which the broadcast reaches, needs an X server.
 exec 8< <(Xvfb -displayfd 9 -screen 0 640x480x24 -noreset -nolisten tcp 9>&1 2>/dev/null)
 xvfb_pid=$!
-trap 'kill $xvfb_pid 2>/dev/null || true' EXIT
+trap 'WINEPREFIX=$prefix wineserver -k 2>/dev/null; kill $xvfb_pid 2>/dev/null || true' EXIT
 read -r -t 20 display <&8 || { echo "FAIL Xvfb did not start"; exit 1; }
 export DISPLAY=:$display
 WINEPREFIX=$prefix wineserver -k 2>/dev/null || true

@@ -12,7 +12,9 @@ run_under_wine=$build/run-under-wine
 
 exec 8< <(Xvfb -displayfd 9 -screen 0 1920x1080x24 -noreset -nolisten tcp 9>&1 2>/dev/null)
 xvfb_pid=$!
-trap 'kill $xvfb_pid 2>/dev/null || true' EXIT
+stop_wine() { WINEPREFIX=$build/wineprefix wineserver -k 2>/dev/null || true; }
+trap 'stop_wine; kill $xvfb_pid 2>/dev/null || true' EXIT
+stop_wine  # a server left from elsewhere would keep its desktop on another display
 read -r -t 20 display <&8
 export DISPLAY=:$display
 

@@ -45,6 +45,15 @@ RECT AutoSizedBounds(const RECT& bounds, const std::wstring& caption, HFONT font
     return {bounds.left, bounds.top, bounds.left + measured.right, bounds.top + measured.bottom};
 }
 
+// A radio button as wide as its check mark and its caption in its font
+// (the stored width is the one computed for the designed font).
+RECT RadioButtonBounds(const RECT& bounds, const std::string& caption, HFONT font) {
+    const RECT text = AutoSizedBounds(bounds, Wide(caption), font);
+    const int checkMark = GetSystemMetrics(SM_CXMENUCHECK);
+    const int gap = GetSystemMetrics(SM_CXEDGE) * 3;
+    return {bounds.left, bounds.top, text.right + checkMark + gap, bounds.bottom};
+}
+
 bool IsChecked(HWND radioButton) {
     return SendMessageW(radioButton, BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
@@ -115,7 +124,8 @@ void TKalkulacka::CreateComponents(HINSTANCE instance) {
     for (const ComponentDescription& component : description_.Components) {
         HFONT font = defaultFont_;
         if (component.Font) font = fonts_.emplace_back(CreateDescribedFont(*component.Font));
-        const RECT bounds = RectOf(component.Bounds);
+        RECT bounds = RectOf(component.Bounds);
+        if (component.Kind == ComponentKind::RadioButton) bounds = RadioButtonBounds(bounds, component.Text, font);
 
         if (component.Kind == ComponentKind::Picture || component.Kind == ComponentKind::Label) {
             auto graphic = std::make_unique<TGraphicControl>();
