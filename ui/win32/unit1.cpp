@@ -49,9 +49,12 @@ RECT AutoSizedBounds(const RECT& bounds, const std::wstring& caption, HFONT font
 // (the stored width is the one computed for the designed font).
 RECT RadioButtonBounds(const RECT& bounds, const std::string& caption, HFONT font) {
     const RECT text = AutoSizedBounds(bounds, Wide(caption), font);
+    // The button sets its caption off the check mark by part of a digit's
+    // width; a whole one leaves room to spare.
+    const RECT digit = AutoSizedBounds(bounds, L"0", font);
     const int checkMark = GetSystemMetrics(SM_CXMENUCHECK);
-    const int gap = GetSystemMetrics(SM_CXEDGE) * 3;
-    return {bounds.left, bounds.top, text.right + checkMark + gap, bounds.bottom};
+    return {bounds.left, bounds.top, text.right + checkMark + (digit.right - digit.left),
+            bounds.bottom};
 }
 
 bool IsChecked(HWND radioButton) {
