@@ -7,6 +7,7 @@
 #include <array>
 
 #include "application.h"
+#include "error_report.h"
 #include "unit1.h"
 
 namespace {
@@ -75,8 +76,9 @@ Monkey::Outcome Monkey::Expect(const Before& before) const {
     try {
         Convert(before.entry.toStdString(), before.checkedRow, Application::Instance()->Settings(),
                 outcome.captions);
-    } catch (const std::exception& error) {
-        outcome.error = error.what();
+    } catch (...) {
+        // As the report shows it: the whole message, NUL bytes included.
+        outcome.error = ReportedMessage(std::current_exception()).value_or("");
     }
     return outcome;
 }
