@@ -17,7 +17,10 @@ const FormatSettings kCommaAndComma{',', ','};
 const FormatSettings kCommaAndSpace{',', ' '};
 
 std::string InvalidMessage(std::string_view text) {
-    return "\"" + std::string(text) + "\" is an invalid float";
+    std::string message = "\"";
+    message += text;
+    message += "\" is an invalid float";
+    return message;
 }
 
 // The message of the conversion error StrToFloat raises, or "" without one.
