@@ -34,6 +34,15 @@ inline constexpr std::array<RateRow, 4> RateTable{{
     {4, "RadioButton8", "CZK", 27.021L, " CZK"},
 }};
 
+// The Order of the row whose choice control is checked, or 0 when none is;
+// isChecked(name) tells whether the choice control of that name is checked.
+template <class IsChecked>
+int CheckedRow(IsChecked isChecked) {
+    for (const RateRow& row : RateTable)
+        if (isChecked(row.ChoiceControl)) return row.Order;
+    return 0;
+}
+
 inline constexpr std::string_view NegativeAmountWarning = "Zadaj kladne";
 
 // The two captions the press can change.

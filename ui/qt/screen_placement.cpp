@@ -3,18 +3,12 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
-#include <algorithm>
 
-namespace {
-int LeastMove(int start, int length, int areaStart, int areaLength) {
-    const int highestStart = areaStart + areaLength - length;
-    return std::max(areaStart, std::min(start, highestStart));
-}
-}  // namespace
+#include "window_on_screen.h"
 
 QPoint LeastMoveOnto(const QRect& frame, const QRect& available) {
-    return {LeastMove(frame.x(), frame.width(), available.x(), available.width()),
-            LeastMove(frame.y(), frame.height(), available.y(), available.height())};
+    return {PlacedAlong(frame.x(), frame.width(), available.x(), available.width()),
+            PlacedAlong(frame.y(), frame.height(), available.y(), available.height())};
 }
 
 void PlaceOnScreen(QWidget* window) {

@@ -26,11 +26,10 @@ TKalkulacka::TKalkulacka(QWidget* parent)
 
 void TKalkulacka::PrepocitajClick(QObject* Sender) {
     (void)Sender;
-    int checkedRow = 0;
-    for (const RateRow& row : RateTable) {
-        const auto* choice = findChild<QRadioButton*>(QString::fromUtf8(row.ChoiceControl));
-        if (choice != nullptr && choice->isChecked()) checkedRow = row.Order;
-    }
+    const int checkedRow = CheckedRow([this](std::string_view name) {
+        const auto* choice = findChild<QRadioButton*>(QString::fromUtf8(name));
+        return choice != nullptr && choice->isChecked();
+    });
 
     Captions captions{Label2->text().toStdString(), Label3->text().toStdString()};
     // Captions written before a failure stay written, as on success.

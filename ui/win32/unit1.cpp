@@ -223,11 +223,10 @@ void TKalkulacka::PrepocitajClick(void* Sender) {
     std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
     text.resize(static_cast<std::size_t>(GetWindowTextW(Edit1, text.data(), length + 1)));
 
-    int checkedRow = 0;
-    for (const RateRow& row : RateTable) {
-        const auto choice = controls_.find(row.ChoiceControl);
-        if (choice != controls_.end() && IsChecked(choice->second)) checkedRow = row.Order;
-    }
+    const int checkedRow = CheckedRow([this](std::string_view name) {
+        const auto choice = controls_.find(name);
+        return choice != controls_.end() && IsChecked(choice->second);
+    });
 
     Captions captions{Utf8(Label2->Caption), Utf8(Label3->Caption)};
     // Captions written before a failure stay written, as on success.

@@ -1,15 +1,6 @@
 #include "window_placement.h"
 
-#include <algorithm>
-
-namespace {
-
-int PlacedAlong(int start, int length, int areaStart, int areaLength) {
-    const int latestStart = areaStart + areaLength - length;
-    return std::max(areaStart, std::min(start, latestStart));
-}
-
-}  // namespace
+#include "window_on_screen.h"
 
 Box PlacedInside(Box window, Box workArea) {
     window.Left = PlacedAlong(window.Left, window.Width, workArea.Left, workArea.Width);
