@@ -1,11 +1,13 @@
 #include "stored_pictures.h"
 
+#include <QEvent>
 #include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
 #include <QStack>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+#include <utility>
 
 QByteArray WithoutPictures(const QByteArray& description, QList<StoredPicture>& pictures) {
     QByteArray result;
@@ -35,12 +37,62 @@ QByteArray WithoutPictures(const QByteArray& description, QList<StoredPicture>& 
 }
 
 namespace {
-// The part of a picture drawn at the label's top-left corner that falls
-// inside both the label and the window's area right of and below its origin.
-QRect VisiblePart(const QLabel& label, const QSize& picture) {
-    const QRect insideWindow(-label.x(), -label.y(), picture.width(), picture.height());
-    return insideWindow.intersected(label.rect()).intersected(QRect(QPoint(0, 0), picture));
+// The part of a picture, drawn at the label's top-left corner, that falls
+// inside the label and inside the given area of the window (in the label's
+// coordinates).
+QRect PartWithin(const QLabel& label, const QSize& picture, const QRect& areaOfWindow) {
+    return areaOfWindow.intersected(label.rect()).intersected(QRect(QPoint(0, 0), picture));
 }
+
+// All of the window right of and below its origin, whatever its size.
+QRect AnySizeOfWindow(const QLabel& label) {
+    return QRect(-label.x(), -label.y(), QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
+QRect WindowNow(const QLabel& label, const QWidget& window) {
+    return QRect(-label.x(), -label.y(), window.width(), window.height());
+}
+
+void ShowPart(QLabel* label, const QString& path, const QRect& part) {
+    label->setContentsMargins(part.x(), part.y(), 0, 0);
+    if (part.isEmpty()) {  // an empty clip would read as no clip at all
+        label->setPixmap(QPixmap());
+        return;
+    }
+    QImageReader reader(path);
+    reader.setClipRect(part);
+    label->setPixmap(QPixmap::fromImage(reader.read()));
+}
+
+// Most windows are never enlarged, so at first only the part of the picture
+// inside the window is decoded (about half of what could ever be seen). The
+// first time the window grows past that part, the rest that can ever be seen
+// is decoded, once.
+class RevealOnEnlargement : public QObject {
+public:
+    RevealOnEnlargement(QLabel* label, QString path, QSize picture, QRect shown)
+        : QObject(label), label_(label), path_(std::move(path)), picture_(picture), shown_(shown) {
+        label->parentWidget()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Resize || watched != label_->parentWidget()) return false;
+        const QRect now =
+            PartWithin(*label_, picture_, WindowNow(*label_, *label_->parentWidget()));
+        if (!shown_.contains(now)) {
+            ShowPart(label_, path_, PartWithin(*label_, picture_, AnySizeOfWindow(*label_)));
+            watched->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QLabel* label_;
+    QString path_;
+    QSize picture_;
+    QRect shown_;
+};
 }  // namespace
 
 void ShowStoredPictures(QWidget* window, const QList<StoredPicture>& pictures) {
@@ -50,11 +102,14 @@ void ShowStoredPictures(QWidget* window, const QList<StoredPicture>& pictures) {
         QImageReader reader(picture.path);
         const bool drawnAtCorner =
             label->alignment() == (Qt::AlignLeft | Qt::AlignTop) && !label->hasScaledContents();
-        if (drawnAtCorner && reader.supportsOption(QImageIOHandler::ClipRect)) {
-            const QRect visible = VisiblePart(*label, reader.size());
-            reader.setClipRect(visible);
-            label->setContentsMargins(visible.x(), visible.y(), 0, 0);
+        if (!drawnAtCorner || !reader.supportsOption(QImageIOHandler::ClipRect) ||
+            label->parentWidget() != window) {
+            label->setPixmap(QPixmap::fromImage(reader.read()));
+            continue;
         }
-        label->setPixmap(QPixmap::fromImage(reader.read()));
+        const QSize size = reader.size();
+        const QRect shown = PartWithin(*label, size, WindowNow(*label, *window));
+        ShowPart(label, picture.path, shown);
+        new RevealOnEnlargement(label, picture.path, size, shown);
     }
 }

@@ -1,8 +1,9 @@
 #pragma once
 // Pictures of the stored description. The loader would decode each picture
 // whole; here they are taken out of the description before loading and
-// decoded afterwards only as far as they can ever be seen in the window (the
-// background picture lies mostly left of it).
+// decoded afterwards only as far as the window shows them (the background
+// picture lies mostly left of it and below it). What an enlarged window can
+// show besides is decoded when it is first enlarged.
 
 #include <QByteArray>
 #include <QList>

@@ -168,10 +168,15 @@ private slots:
 
     void nothingMovesOnResize() {
         const QRect before = window->RadioButton6->geometry();
+        // Only what the window shows is decoded at first; the rest an
+        // enlarged window can show (to the picture's box and its bottom edge)
+        // once it is enlarged.
+        QCOMPARE(window->Image1->pixmap().size(), QSize(622, 441));
         window->resize(1000, 1000);
         QTRY_COMPARE(window->size(), QSize(1000, 1000));
         QCOMPARE(window->RadioButton6->geometry(), before);
         QCOMPARE(window->Image1->geometry(), QRect(-744, 0, 1376, 992));
+        QCOMPARE(window->Image1->pixmap().size(), QSize(632, 877));
         const QImage shown = window->grab().toImage();
         const QColor windowColour = QPalette().color(QPalette::Base);
         const QImage picture(QStringLiteral(":/images/background.jpg"));
