@@ -1,5 +1,6 @@
 #include "stored_properties.h"
 
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -24,11 +25,11 @@ void FillWith(QWidget* widget, const QColor& colour) {
     widget->setAutoFillBackground(true);
 }
 
-void ApplyFont(QWidget* widget) {
+void ApplyFont(QWidget* widget, const QStringList& installedFamilies) {
     const QVariant height = widget->property("fontHeight");
     if (!height.isValid()) return;
     QFont font = widget->font();
-    font.setFamilies({FaceWithoutVerticalMark(font.families().value(0))});
+    font.setFamilies({InstalledFaceFor(font.families().value(0), installedFamilies)});
     font.setPixelSize(qAbs(height.toInt()));
     widget->setFont(font);
 }
@@ -49,14 +50,14 @@ bool IsOnBackground(const QWidget* widget) {
 }  // namespace
 
 void ApplyStoredProperties(QWidget* window) {
-    SubstituteMissingFaces();
+    const QStringList installedFamilies = QFontDatabase::families();
     const QColor windowColour = window->palette().color(QPalette::Base);
     if (const std::optional<QColor> background =
             NamedColour(window->property("color").toString(), window->palette()))
         FillWith(window, *background);
 
     for (QWidget* widget : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        ApplyFont(widget);
+        ApplyFont(widget, installedFamilies);
         ApplyTextColour(widget);
         if (auto* label = qobject_cast<QLabel*>(widget)) {
             label->setWordWrap(false);

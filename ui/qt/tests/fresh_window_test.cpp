@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QTest>
 
+#include "substitute_fonts.h"
 #include "test_registry.h"
 #include "window_fixture.h"
 
@@ -108,15 +109,43 @@ private slots:
         QFETCH(bool, bold);
         QFETCH(bool, italic);
         const QFont font = window->findChild<QWidget*>(name)->font();
-        QCOMPARE(font.families().value(0), face);
+        const QString asked = QFontDatabase::hasFamily(face) ? face : substitute;
+        QCOMPARE(font.families(), QStringList{asked});
         QCOMPARE(font.pixelSize(), 29);
         QCOMPARE(font.bold(), bold);
         QCOMPARE(font.italic(), italic);
         const QFontInfo shown(font);
         QCOMPARE(shown.pixelSize(), 29);
         // Where several foundries have the face, the family reads "Face [FOUNDRY]".
-        if (!QFontDatabase::hasFamily(face))
-            QCOMPARE(shown.family().section(QStringLiteral(" ["), 0, 0), substitute);
+        QCOMPARE(shown.family().section(QStringLiteral(" ["), 0, 0), asked);
+    }
+
+    // The stored face where it is installed, else its stand-in.
+    void faceAskedFor_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QStringList>("installed");
+        QTest::addColumn<QString>("asked");
+        const QStringList debian{"DejaVu Sans", "URW Gothic", "Nimbus Sans"};
+        QTest::newRow("A missing") << "Bauhaus 93" << debian << "URW Gothic";
+        QTest::newRow("A installed")
+            << "Bauhaus 93" << (debian + QStringList{"Bauhaus 93"}) << "Bauhaus 93";
+        QTest::newRow("A in other letter case")
+            << "Bauhaus 93" << QStringList{"BAUHAUS 93"} << "Bauhaus 93";
+        QTest::newRow("B missing, vertical mark dropped")
+            << "@Adobe Gothic Std B" << debian << "DejaVu Sans";
+        QTest::newRow("B from two foundries")
+            << "@Adobe Gothic Std B"
+            << QStringList{"Adobe Gothic Std B [Adobe]", "Adobe Gothic Std B [Other]"}
+            << "Adobe Gothic Std B";
+        QTest::newRow("a longer name is another face")
+            << "Bauhaus 93" << QStringList{"Bauhaus 93 Extra"} << "URW Gothic";
+        QTest::newRow("unknown face left to the toolkit") << "Tahoma" << debian << "Tahoma";
+    }
+    void faceAskedFor() {
+        QFETCH(QString, stored);
+        QFETCH(QStringList, installed);
+        QFETCH(QString, asked);
+        QCOMPARE(InstalledFaceFor(stored, installed), asked);
     }
 
     void textColours_data() {
