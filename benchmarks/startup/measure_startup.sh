@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Start-up time to the first painted frame and peak resident memory of the
-# calculator, beside an empty Qt 6 window built here, on a private Xvfb.
-# Prints the medians of RUNS runs each and the calculator's ratios to the
-# empty window (target: 1.2 or less on both). Not a test: figures only.
+# calculator, beside an empty Qt 6 window built here and the same window with
+# one line of text, on a private Xvfb. Prints the medians of RUNS runs each and
+# the ratios to the empty window (target for the calculator: 1.2 or less on
+# both). Not a test: figures only.
 # Usage: benchmarks/startup/measure_startup.sh [KALKULACKA] [RUNS]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -20,6 +21,8 @@ trap cleanup EXIT
 
 # shellcheck disable=SC2046  # pkg-config prints several flags
 g++ -std=c++20 -O2 -fPIC "$here/bare_window.cpp" -o "$work/bare_window" $(pkg-config --cflags --libs Qt6Widgets)
+# shellcheck disable=SC2046
+g++ -std=c++20 -O2 -fPIC -DONE_LINE_OF_TEXT "$here/bare_window.cpp" -o "$work/one_line" $(pkg-config --cflags --libs Qt6Widgets)
 gcc -O2 -shared -fPIC "$here/first_frame_probe.c" -o "$work/first_frame_probe.so"
 gcc -O2 "$here/launch_and_measure.c" -o "$work/launch_and_measure"
 
@@ -34,22 +37,28 @@ export DISPLAY=$display QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
 # Runs alternate between the two programs so that both see the same machine.
-: >"$work/bare" && : >"$work/calculator"
-"$work/launch_and_measure" "$work/first_frame_probe.so" "$work/bare_window" >/dev/null 2>&1 || true  # warm caches
-"$work/launch_and_measure" "$work/first_frame_probe.so" "$kalkulacka" >/dev/null 2>&1 || true
+: >"$work/bare" && : >"$work/line" && : >"$work/calculator"
+for program in "$work/bare_window" "$work/one_line" "$kalkulacka"; do  # warm caches
+  "$work/launch_and_measure" "$work/first_frame_probe.so" "$program" >/dev/null 2>&1 || true
+done
 for _ in $(seq "$runs"); do
   "$work/launch_and_measure" "$work/first_frame_probe.so" "$work/bare_window" 2>/dev/null >>"$work/bare"
+  "$work/launch_and_measure" "$work/first_frame_probe.so" "$work/one_line" 2>/dev/null >>"$work/line"
   "$work/launch_and_measure" "$work/first_frame_probe.so" "$kalkulacka" 2>/dev/null >>"$work/calculator"
 done
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-bare_ms=$(cut -d' ' -f1 "$work/bare" | median)
-bare_kb=$(cut -d' ' -f2 "$work/bare" | median)
-calc_ms=$(cut -d' ' -f1 "$work/calculator" | median)
-calc_kb=$(cut -d' ' -f2 "$work/calculator" | median)
+figures() { cut -d' ' -f1 "$1" | median; cut -d' ' -f2 "$1" | median; }
+read -r -d '' bare_ms bare_kb < <(figures "$work/bare") || true
+read -r -d '' line_ms line_kb < <(figures "$work/line") || true
+read -r -d '' calc_ms calc_kb < <(figures "$work/calculator") || true
 echo "runs: $runs each (medians), Xvfb $display, $(nproc) processors"
-printf '%-12s %10s %14s\n' "" "first frame" "peak RSS"
-printf '%-12s %8.1f ms %11d KiB\n' "bare window" "$bare_ms" "$bare_kb"
-printf '%-12s %8.1f ms %11d KiB\n' "kalkulacka" "$calc_ms" "$calc_kb"
-awk -v a="$calc_ms" -v b="$bare_ms" -v c="$calc_kb" -v d="$bare_kb" \
-  'BEGIN { printf "ratio        %8.2f x %12.2f x   (target 1.20 or less)\n", a / b, c / d }'
+printf '%-16s %11s %10s %14s %10s\n' "" "first frame" "ratio" "peak RSS" "ratio"
+row() {
+  awk -v name="$1" -v ms="$2" -v kb="$3" -v b_ms="$bare_ms" -v b_kb="$bare_kb" \
+    'BEGIN { printf "%-16s %8.1f ms %8.2f x %10d KiB %8.2f x\n", name, ms, ms / b_ms, kb, kb / b_kb }'
+}
+row "empty window" "$bare_ms" "$bare_kb"
+row "one line of text" "$line_ms" "$line_kb"
+row "kalkulacka" "$calc_ms" "$calc_kb"
+echo "target for kalkulacka: 1.20 x or less on both"
