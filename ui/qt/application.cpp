@@ -31,13 +31,8 @@ Application* Application::Instance() {
 }
 
 void Application::Initialize() {
-    // Every size given here is decoded at start-up and sent to the X server
-    // with the window. Title bars, task bars and switchers take up to 128
-    // pixels from the window; the 256-pixel image (three quarters of the
-    // pixels of all six) is left to the installed icon theme, which the
-    // desktop entry names.
     QIcon icon;
-    for (const int size : {16, 32, 48, 64, 128})
+    for (const int size : {16, 32, 48, 64, 128, 256})
         icon.addFile(QStringLiteral(":/icons/kalkulacka-%1.png").arg(size), QSize(size, size));
     setWindowIcon(icon);
 }

@@ -219,8 +219,8 @@ private slots:
 
     void windowIcon() {
         const QList<QSize> sizes = window->windowIcon().availableSizes();
-        for (const int side : {16, 32, 48, 64, 128}) QVERIFY(sizes.contains(QSize(side, side)));
-        QVERIFY(!sizes.contains(QSize(256, 256)));  // the icon theme's, not decoded at start
+        for (const int side : {16, 32, 48, 64, 128, 256})
+            QVERIFY(sizes.contains(QSize(side, side)));
     }
 };
 
