@@ -1,6 +1,8 @@
 #include "application.h"
 
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
@@ -32,8 +34,13 @@ Application* Application::Instance() {
 
 void Application::Initialize() {
     QIcon icon;
-    for (const int size : {16, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/kalkulacka-%1.png").arg(size), QSize(size, size));
+    for (const int size : {16, 32, 48, 64, 128, 256}) {
+        // Read as PNG without guessing: a guess loads every image format
+        // plugin installed, to ask each whether it reads the file.
+        QImageReader reader(QStringLiteral(":/icons/kalkulacka-%1.png").arg(size), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
     setWindowIcon(icon);
 }
 
