@@ -1,13 +1,13 @@
 # GoogleTest built from Debian's sources (/usr/src/googletest) for the cross
 # build, where the Linux libraries of libgtest-dev cannot be linked.
-# Provides GTest::gtest, GTest::gtest_main, GTest::gmock and GTest::gmock_main,
-# and lets find_package(GTest) find them.
+# Provides GTest::gtest and GTest::gtest_main, and lets find_package(GTest)
+# find them.
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
-set(gtest_force_shared_crt OFF CACHE BOOL "" FORCE)
+set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
 add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
 
 # GoogleTest's own sources are not held to this project's warnings.
-foreach(target gtest gtest_main gmock gmock_main)
+foreach(target gtest gtest_main)
   target_compile_options(${target} PRIVATE -w)
 endforeach()
 

@@ -5,6 +5,8 @@
 #include <bit>
 #include <optional>
 
+#include "decimal_rounding.h"
+
 namespace {
 
 // Outside these decimal magnitudes of the leading digit no exact arithmetic
@@ -30,22 +32,14 @@ ReducedDecimal ReduceSignificantDigits(std::string_view digits, int decimalExpon
     std::copy_n(digits.begin(), reduced.Length, reduced.Buffer.begin());
     reduced.Exponent = decimalExponent + static_cast<int>(digits.size() - reduced.Length);
     if (digits.size() > kSignificantDecimalDigits) {
-        const char roundingDigit = digits[kSignificantDecimalDigits];
         const bool laterNonZero =
             digits.find_first_not_of('0', kSignificantDecimalDigits + 1) != std::string_view::npos;
-        const bool lastIsOdd = (reduced.Buffer[kSignificantDecimalDigits - 1] - '0') % 2 != 0;
-        if (roundingDigit > '5' || (roundingDigit == '5' && (laterNonZero || lastIsOdd))) {
-            std::size_t position = kSignificantDecimalDigits;
-            while (position > 0 && reduced.Buffer[position - 1] == '9')
-                reduced.Buffer[--position] = '0';
-            if (position == 0) {
-                // 99...9 + 1: one digit more, which is a 1 followed by zeros.
-                reduced.Buffer[0] = '1';
-                reduced.Length = 1;
-                reduced.Exponent += kSignificantDecimalDigits;
-            } else {
-                ++reduced.Buffer[position - 1];
-            }
+        if (RoundsUpToNearestEven(digits[kSignificantDecimalDigits], laterNonZero,
+                                  reduced.Buffer[kSignificantDecimalDigits - 1]) &&
+            IncrementLastDigit(reduced.Buffer)) {
+            // 99...9 + 1 = 100...0: a 1 and zeros, one place up.
+            reduced.Buffer[0] = '1';
+            ++reduced.Exponent;
         }
     }
     // Trailing zeros only make the integers larger.

@@ -4,25 +4,13 @@
 #include <cstddef>
 #include <utility>
 
+#include "decimal_rounding.h"
 #include "wide_integer.h"
 
 namespace {
 
 constexpr std::size_t kFirstStageDigits = 17;
 constexpr std::size_t kShownDigits = 15;
-
-// Adds one unit in the last place of a digit run; returns whether it carried
-// out of the first digit (the run is then all zeros).
-bool IncrementLastDigit(std::string& digits) {
-    for (std::size_t position = digits.size(); position-- > 0;) {
-        if (digits[position] != '9') {
-            ++digits[position];
-            return false;
-        }
-        digits[position] = '0';
-    }
-    return true;
-}
 
 // Shortens digits (value = digits * 10^exponent) to count digits, adjusting
 // the exponent; roundUp decides from the digit after the kept ones and
@@ -35,9 +23,8 @@ void Shorten(std::string& digits, int& exponent, std::size_t count, RoundUp roun
     exponent += static_cast<int>(digits.size() - count);
     digits.resize(count);
     if (roundUp(next, laterNonZero, digits.back()) && IncrementLastDigit(digits)) {
-        // 99..9 + 1 = 100..0: one digit too many, dropped as a zero.
-        digits.insert(digits.begin(), '1');
-        digits.pop_back();
+        // 99..9 + 1 = 100..0: a 1 and zeros, one place up.
+        digits.front() = '1';
         ++exponent;
     }
 }
@@ -101,9 +88,7 @@ ScientificDigits NumberTextDigits(const BinaryValue& value) {
     // First stage: the nearest 17-digit value, ties to even (a double can lie
     // exactly halfway, e.g. 1125899906842623.75). How such a tie goes never
     // shows in the 15 digits: only an odd 17th digit can carry into the 16th.
-    Shorten(digits, exponent, kFirstStageDigits, [](char next, bool laterNonZero, char last) {
-        return next > '5' || (next == '5' && (laterNonZero || (last - '0') % 2 != 0));
-    });
+    Shorten(digits, exponent, kFirstStageDigits, RoundsUpToNearestEven);
     // Second stage: from those 17 digits to 15 by the 16th digit alone. So a
     // tie at the 15th digit goes away from zero, and a value just below a
     // half at the 16th rounds up when the first stage lifted it to the half.

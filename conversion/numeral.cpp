@@ -29,8 +29,7 @@ std::optional<BinaryValue> ReadNumeral(std::string_view text) {
     std::size_t position = 0;
     const auto atEnd = [&] { return position >= text.size(); };
 
-    // Leading spaces are already trimmed; one sign may follow.
-    while (!atEnd() && text[position] == ' ') ++position;
+    // The ends are already trimmed; one sign may lead.
     bool negative = false;
     if (!atEnd() && (text[position] == '+' || text[position] == '-')) {
         negative = text[position] == '-';
@@ -39,7 +38,7 @@ std::optional<BinaryValue> ReadNumeral(std::string_view text) {
 
     if (atEnd() || !(IsDigit(text[position]) || text[position] == '.' || text[position] == 'E' ||
                      text[position] == 'e')) {
-        const std::string_view rest = text.substr(std::min(position, text.size()));
+        const std::string_view rest = text.substr(position);
         BinaryValue special;
         special.Negative = negative;
         if (EqualsIgnoringCase(rest, "inf")) {

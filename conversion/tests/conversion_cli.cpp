@@ -1,7 +1,7 @@
 // Reads one request per line from standard input and answers on standard
 // output, for the differential test against the exact model:
-//   parse <decimal> <thousands> <hex of text>  -> "value <sign> <hex mantissa> <exponent>",
-//                                                "inf <sign>", "nan" or "error <hex of message>"
+//   parse <decimal> <thousands> <hex of text>  -> "bits <hex sign and exponent> <hex mantissa>"
+//                                                or "error <hex of message>"
 //   text <hex of double bits> <decimal>        -> "<number text>"
 //   convert <row> <hex of text>                -> "<Label2 hex> <Label3 hex>" or "error <kind>"
 // Separators are given as two hex digits.
@@ -12,6 +12,7 @@
 #include <string>
 
 #include "conversion.h"
+#include "extended_bits.h"
 #include "number_text.h"
 
 namespace {
@@ -45,12 +46,9 @@ std::string Parse(std::istringstream& request) {
     } catch (const EConvertError& error) {
         return "error " + ToHex(error.Message());
     }
-    std::uint64_t mantissa = 0;
-    std::uint16_t signAndExponent = 0;
-    std::memcpy(&mantissa, &value, 8);
-    std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&value) + 8, 2);
+    const ExtendedBits bits = BitsOf(value);
     std::ostringstream answer;
-    answer << "bits " << std::hex << signAndExponent << ' ' << mantissa;
+    answer << "bits " << std::hex << bits.SignAndExponent << ' ' << bits.Mantissa;
     return answer.str();
 }
 

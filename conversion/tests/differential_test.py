@@ -12,15 +12,13 @@ import sys
 from fractions import Fraction
 
 import exact_model as model
-from generate_cases import halfway_digits
+from generate_cases import DOUBLE_MAX, EXTENDED_MAX, double_of, halfway_digits, truncated
 
 SEPARATORS = [(".", ","), (",", " "), (",", ","), (",", "."), (".", "\0"), ("\0", ","), (" ", ",")]
 
 # Decimal expansions near the edges of the extended and double ranges.
-EXTENDED_MAX = (2**64 - 1) * model.power_of_two(16383 - 63)
 EXTENDED_MIN_SUBNORMAL = model.power_of_two(-16445)
 EXTENDED_MIN_NORMAL = model.power_of_two(-16382)
-DOUBLE_MAX = (2**53 - 1) * model.power_of_two(971)
 BOUNDARIES = [
     EXTENDED_MAX,
     EXTENDED_MAX + model.power_of_two(16383 - 64),  # halfway to the next power
@@ -34,19 +32,6 @@ BOUNDARIES = [
 ]
 
 
-def scientific(x, digits):
-    """x (a positive Fraction) written with the given number of significant
-    digits, truncated, as d.ddd...e±N."""
-    power = len(str(x.numerator)) - len(str(x.denominator))
-    while x >= Fraction(10) ** power:
-        power += 1
-    while x < Fraction(10) ** (power - 1):
-        power -= 1
-    scaled = x * Fraction(10) ** (digits - power)
-    shown = str(scaled.numerator // scaled.denominator)
-    return f"{shown[0]}.{shown[1:]}e{power - 1}"
-
-
 def random_digits(rng, count):
     return "".join(rng.choice("0123456789") for _ in range(count))
 
@@ -55,7 +40,7 @@ def random_numeral(rng):
     choice = rng.random()
     if choice < 0.15:
         x = rng.choice(BOUNDARIES) * (1 + Fraction(rng.randint(-1000, 1000), 10**rng.randint(20, 35)))
-        return scientific(x, rng.randint(18, 40))
+        return truncated(x, rng.randint(18, 40))
     if choice < 0.3:
         # Ties and near-ties at the 28th significant digit.
         head = str(rng.randint(1, 9)) + random_digits(rng, 27)
@@ -111,10 +96,6 @@ def random_double(rng):
     return rng.randrange(1, 2**53, 2) / 2 ** rng.randint(1, 8)
 
 
-def double_bits(x):
-    return struct.unpack("<Q", struct.pack("<d", x))[0]
-
-
 def hex_of(text):
     return text.encode("utf-8", "surrogatepass").hex() or "-"
 
@@ -160,15 +141,15 @@ def main():
         decimal = rng.choice([".", ","])
         if x != x:
             continue
-        requests.append(f"text {double_bits(x):016x} {hex_of(decimal)}")
+        requests.append(f"text {double_of(x):016x} {hex_of(decimal)}")
         expectations.append((requests[-1], repr(x),
-                             hex_of(model.number_text(model.double_from_bits(double_bits(x)), decimal))))
+                             hex_of(model.number_text(model.double_from_bits(double_of(x)), decimal))))
     rate_limits = [DOUBLE_MAX / Fraction(literal) for _, literal, _ in model.RATES]
     for _ in range(count // 2):
         row = rng.randint(0, 4)
         if rng.random() < 0.3:
             limit = rng.choice(rate_limits)
-            text = scientific(limit * (1 + Fraction(rng.randint(-10**6, 10**6), 10**22)), rng.randint(17, 25))
+            text = truncated(limit * (1 + Fraction(rng.randint(-10**6, 10**6), 10**22)), rng.randint(17, 25))
             if rng.random() < 0.3:
                 text = "-" + text
         else:

@@ -229,6 +229,12 @@ def rate_value(literal):
     return round_value(Value("finite", False, Fraction(literal)), EXTENDED)
 
 
+def rate_product(amount, rate):
+    """A finite amount times a rate: rounded to extended, then to double."""
+    extended = round_value(Value("finite", amount.negative, amount.magnitude * rate.magnitude), EXTENDED)
+    return round_value(extended, DOUBLE)
+
+
 class FloatingPointError_(Exception):
     """'overflow' or 'invalid'; label2 is the warning caption set before it."""
 
@@ -254,9 +260,7 @@ def convert(text, row, label2="Na", label3=""):
         if amount.kind == "inf":
             product = Value("inf", amount.negative)
         else:
-            extended = round_value(
-                Value("finite", amount.negative, amount.magnitude * rate.magnitude), EXTENDED)
-            product = round_value(extended, DOUBLE)
+            product = rate_product(amount, rate)
             if product.kind == "inf":
                 raise FloatingPointError_("overflow", label2)
         label3 = number_text(amount) + CONNECTOR + number_text(product) + suffix

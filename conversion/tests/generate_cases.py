@@ -236,10 +236,7 @@ def product_table():
         bits = double_of(amount)
         for order, literal, _ in model.RATES:
             value = model.double_from_bits(bits)
-            extended = model.round_value(
-                model.Value("finite", value.negative, value.magnitude * model.rate_value(literal).magnitude),
-                model.EXTENDED)
-            product = model.double_bits(model.round_value(extended, model.DOUBLE))
+            product = model.double_bits(model.rate_product(value, model.rate_value(literal)))
             lines.append(f"    {{0x{bits:016x}, {order}, 0x{product:016x}}},")
     return lines
 

@@ -5,38 +5,17 @@
 # text, by comparing its region with a reference picture of the window
 # showing that text.
 # Usage: convert_on_x_server.sh KALKULACKA SNAPSHOT_TOOL ARTIFACTS_DIR
-set -euo pipefail
 kalkulacka=$1
 snapshot=$2
 artifacts=$3
+# shellcheck source=../desktop/desktop_test_helpers.sh
+source "$(dirname "$0")/../desktop/desktop_test_helpers.sh"
 mkdir -p "$artifacts"
-work=$(mktemp -d)
-xvfb_pid=
-program_pid=
-cleanup() {
-  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
 
 export LC_ALL=C.UTF-8
-
-# Xvfb takes the first free display number itself and writes it to fd 3,
-# so that X servers started side by side never share one.
-Xvfb -displayfd 3 -noreset -screen 0 1920x1080x24 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "Xvfb did not start"; exit 1; }
-display=":$(head -n 1 "$work/display")"
-export DISPLAY=$display
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-
-QT_QPA_PLATFORM=xcb "$kalkulacka" &
-program_pid=$!
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Kalkulacka$' | head -n 1)
-[ -n "$window" ] || { echo "window Kalkulacka not found"; exit 1; }
+start_xvfb
+start_background program_pid env QT_QPA_PLATFORM=xcb "$kalkulacka"
+window=$(wait_for_window 30)
 eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y, WIDTH, HEIGHT
 echo "window $window at $X,$Y size ${WIDTH}x$HEIGHT"
 [ "$X,$Y,$WIDTH,$HEIGHT" = "1107,126,622,441" ] || { echo "window not at its stored place and size"; exit 1; }
@@ -52,11 +31,11 @@ shoot() { import -window root -crop "622x441+$X+$Y" +repage "$1"; }
 
 # References drawn offscreen by the same window code with a given result
 # line: none, the expected one, and one digit off.
-"$snapshot" "$work/fresh.png"
-"$snapshot" "$work/reference.png" --result "100 € su 431.8 Zlote"
-"$snapshot" "$work/wrong.png" --result "100 € su 431.9 Zlote"
-for name in fresh reference wrong; do region "$work/$name.png" "$work/$name-region.png"; done
-cp "$work/reference.png" "$artifacts/end_to_end_reference.png"
+"$snapshot" "$scratch/fresh.png"
+"$snapshot" "$scratch/reference.png" --result "100 € su 431.8 Zlote"
+"$snapshot" "$scratch/wrong.png" --result "100 € su 431.9 Zlote"
+for name in fresh reference wrong; do region "$scratch/$name.png" "$scratch/$name-region.png"; done
+cp "$scratch/reference.png" "$artifacts/end_to_end_reference.png"
 
 # wait_for_region SCREENSHOT REFERENCE_REGION: until the result region on the
 # screen matches the reference (at most 20 s); prints the differing pixels.
@@ -64,15 +43,15 @@ wait_for_region() {
   local mismatched
   for _ in $(seq 100); do
     shoot "$1"
-    region "$1" "$work/shown-region.png"
-    mismatched=$(differing "$2" "$work/shown-region.png")
+    region "$1" "$scratch/shown-region.png"
+    mismatched=$(differing "$2" "$scratch/shown-region.png")
     [ "${mismatched%%.*}" -le 40 ] && break
     sleep 0.2
   done
   echo "$mismatched"
 }
 
-blank=$(wait_for_region "$work/before.png" "$work/fresh-region.png")
+blank=$(wait_for_region "$scratch/before.png" "$scratch/fresh-region.png")
 [ "${blank%%.*}" -le 40 ] || { echo "the fresh window shows something in the result line"; exit 1; }
 
 xdotool type --delay 80 "100"
@@ -80,11 +59,11 @@ xdotool type --delay 80 "100"
 xdotool mousemove --sync $((X + 440)) $((Y + 178)) click 1
 xdotool mousemove --sync $((X + 109)) $((Y + 310)) click 1
 
-mismatched=$(wait_for_region "$artifacts/end_to_end_x11.png" "$work/reference-region.png")
+mismatched=$(wait_for_region "$artifacts/end_to_end_x11.png" "$scratch/reference-region.png")
 echo "screenshot: $artifacts/end_to_end_x11.png"
-region "$artifacts/end_to_end_x11.png" "$work/after-region.png"
-changed=$(differing "$work/fresh-region.png" "$work/after-region.png")
-wrong=$(differing "$work/wrong-region.png" "$work/after-region.png")
+region "$artifacts/end_to_end_x11.png" "$scratch/after-region.png"
+changed=$(differing "$scratch/fresh-region.png" "$scratch/after-region.png")
+wrong=$(differing "$scratch/wrong-region.png" "$scratch/after-region.png")
 echo "result region: $changed pixels changed by the press, $mismatched differ from the reference," \
   "$wrong from a wrong result"
 [ "${wrong%%.*}" -gt 40 ] || { echo "the comparison cannot tell one digit apart"; exit 1; }

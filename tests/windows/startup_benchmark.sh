@@ -6,7 +6,6 @@
 set -euo pipefail
 program=$(realpath "$1")
 runs=${2:-7}
-here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "$(dirname "$program")/../.." && pwd)
 run_under_wine=$build/run-under-wine
 

@@ -14,16 +14,22 @@
 #include "error_report_box.h"
 #include "locale_settings.h"
 
+namespace {
+// Ends the process at once, without running any destructor.
+[[noreturn]] void EndProcessNow(int exitCode) {
+    std::fflush(nullptr);
+    std::_Exit(exitCode);
+}
+}  // namespace
+
 Application::Application(int& argc, char** argv)
     : QApplication(argc, argv),
       formatSettings_(FormatSettingsFromUserLocale()),
       title_(ApplicationTitle(argc > 0 ? argv[0] : "")) {
     Q_INIT_RESOURCE(kalkulacka);
-    std::vector<std::string> arguments;
-    for (const QString& argument : QCoreApplication::arguments())
-        arguments.push_back(argument.toStdString());
-    const std::vector<std::string_view> views(arguments.begin(), arguments.end());
-    debugLogPath_ = DebugLogPath(views, std::getenv((title_ + "_debuglog").c_str()));
+    // Qt has taken its own options out of argc and argv by now.
+    const std::vector<std::string_view> arguments(argv, argv + argc);
+    debugLogPath_ = DebugLogPath(arguments, std::getenv((title_ + "_debuglog").c_str()));
 }
 
 Application::~Application() { delete mainForm_; }
@@ -86,9 +92,4 @@ bool Application::Report(const std::string& message) {
                         : ShowErrorReportBox(activeWindow(), caption, message);
     reporting_ = false;
     return ok;
-}
-
-void EndProcessNow(int exitCode) {
-    std::fflush(nullptr);
-    std::_Exit(exitCode);
 }

@@ -51,7 +51,6 @@ public:
     void HandleException(std::exception_ptr error);
 
     const FormatSettings& Settings() const { return formatSettings_; }
-    const std::string& Title() const { return title_; }
 
     ExceptionDialogKind ExceptionDialog = ExceptionDialogKind::aedOkCancelDialog;
 
@@ -71,6 +70,3 @@ private:
     QPointer<QWidget> mainForm_;
     bool reporting_ = false;
 };
-
-// Ends the process at once, without running any destructor.
-[[noreturn]] void EndProcessNow(int exitCode);

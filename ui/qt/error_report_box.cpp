@@ -15,16 +15,8 @@ QRect AvailableScreenArea(QWidget* parent) {
     return screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 640, 480);
 }
 
-void PrepareBox(QMessageBox& box, QWidget* parent, const QString& caption, const QString& text) {
-    box.setIcon(QMessageBox::Critical);
-    box.setWindowTitle(caption);
-    box.setTextFormat(Qt::PlainText);  // the message is whatever the user typed
-    const QRect area = AvailableScreenArea(parent);
-    box.setText(
-        ShortenedForScreen(text, box.fontMetrics(), area.width() / 2, MaximumMessageLines + 3));
-}
-}  // namespace
-
+// The text as shown: each line cut to maximumWidth in the given font, and no
+// more than maximumLines lines, keeping the first ones and the last three.
 QString ShortenedForScreen(const QString& text, const QFontMetrics& metrics, int maximumWidth,
                            int maximumLines) {
     QStringList lines = text.split(QLatin1Char('\n'));
@@ -38,6 +30,16 @@ QString ShortenedForScreen(const QString& text, const QFontMetrics& metrics, int
     for (QString& line : lines) line = metrics.elidedText(line, Qt::ElideRight, maximumWidth);
     return lines.join(QLatin1Char('\n'));
 }
+
+void PrepareBox(QMessageBox& box, QWidget* parent, const QString& caption, const QString& text) {
+    box.setIcon(QMessageBox::Critical);
+    box.setWindowTitle(caption);
+    box.setTextFormat(Qt::PlainText);  // the message is whatever the user typed
+    const QRect area = AvailableScreenArea(parent);
+    box.setText(
+        ShortenedForScreen(text, box.fontMetrics(), area.width() / 2, MaximumMessageLines + 3));
+}
+}  // namespace
 
 bool ShowErrorReportBox(QWidget* parent, const QString& caption, const std::string& message) {
     QMessageBox box(parent);

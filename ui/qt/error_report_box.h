@@ -4,7 +4,6 @@
 #include <QString>
 #include <string>
 
-class QFontMetrics;
 class QWidget;
 
 // The error icon, the caption, the message followed by the two "Press ..." lines,
@@ -15,8 +14,3 @@ bool ShowErrorReportBox(QWidget* parent, const QString& caption, const std::stri
 
 // The error icon, the caption, the message with a full stop, and an OK button.
 void ShowBareMessageBox(QWidget* parent, const QString& caption, const std::string& message);
-
-// The text as shown: each line cut to maximumWidth in the given font, and no
-// more than maximumLines lines, keeping the first ones and the last three.
-QString ShortenedForScreen(const QString& text, const QFontMetrics& metrics, int maximumWidth,
-                           int maximumLines);

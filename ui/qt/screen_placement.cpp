@@ -17,7 +17,6 @@ void PlaceOnScreen(QWidget* window) {
     if (screen == nullptr) screen = QGuiApplication::primaryScreen();
     // The place is that of the frame; before the window is shown its frame is
     // its client area, and the window system adds its border to that.
-    window->resize(stored.size());
     window->move(screen != nullptr ? LeastMoveOnto(stored, screen->availableGeometry())
                                    : stored.topLeft());
 }

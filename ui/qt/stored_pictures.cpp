@@ -38,28 +38,21 @@ QByteArray WithoutPictures(const QByteArray& description, QList<StoredPicture>& 
 
 namespace {
 // The part of a picture, drawn at the label's top-left corner, that falls
-// inside the label and inside the given area of the window (in the label's
-// coordinates).
-QRect PartWithin(const QLabel& label, const QSize& picture, const QRect& areaOfWindow) {
-    return areaOfWindow.intersected(label.rect()).intersected(QRect(QPoint(0, 0), picture));
+// inside the label and inside a window of the given size (QWIDGETSIZE_MAX
+// for a window of any size).
+QRect PartShown(const QLabel& label, const QSize& picture, const QSize& window) {
+    const QRect windowInLabel(-label.x(), -label.y(), window.width(), window.height());
+    return windowInLabel.intersected(label.rect()).intersected(QRect(QPoint(0, 0), picture));
 }
 
-// All of the window right of and below its origin, whatever its size.
-QRect AnySizeOfWindow(const QLabel& label) {
-    return QRect(-label.x(), -label.y(), QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-}
+const QSize anyWindow(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 
-QRect WindowNow(const QLabel& label, const QWidget& window) {
-    return QRect(-label.x(), -label.y(), window.width(), window.height());
-}
-
-void ShowPart(QLabel* label, const QString& path, const QRect& part) {
+void ShowPart(QLabel* label, QImageReader& reader, const QRect& part) {
     label->setContentsMargins(part.x(), part.y(), 0, 0);
     if (part.isEmpty()) {  // an empty clip would read as no clip at all
         label->setPixmap(QPixmap());
         return;
     }
-    QImageReader reader(path);
     reader.setClipRect(part);
     label->setPixmap(QPixmap::fromImage(reader.read()));
 }
@@ -77,10 +70,9 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::Resize || watched != label_->parentWidget()) return false;
-        const QRect now =
-            PartWithin(*label_, picture_, WindowNow(*label_, *label_->parentWidget()));
-        if (!shown_.contains(now)) {
-            ShowPart(label_, path_, PartWithin(*label_, picture_, AnySizeOfWindow(*label_)));
+        if (!shown_.contains(PartShown(*label_, picture_, label_->parentWidget()->size()))) {
+            QImageReader reader(path_);
+            ShowPart(label_, reader, PartShown(*label_, picture_, anyWindow));
             watched->removeEventFilter(this);
             deleteLater();
         }
@@ -108,8 +100,8 @@ void ShowStoredPictures(QWidget* window, const QList<StoredPicture>& pictures) {
             continue;
         }
         const QSize size = reader.size();
-        const QRect shown = PartWithin(*label, size, WindowNow(*label, *window));
-        ShowPart(label, picture.path, shown);
+        const QRect shown = PartShown(*label, size, window->size());
+        ShowPart(label, reader, shown);
         new RevealOnEnlargement(label, picture.path, size, shown);
     }
 }

@@ -47,6 +47,15 @@ void ApplyTextColour(QWidget* widget) {
 bool IsOnBackground(const QWidget* widget) {
     return qobject_cast<const QLabel*>(widget) != nullptr;
 }
+// The components that sit on the window's background (the picture and the
+// labels) go beneath the controls, keeping their stored order among themselves.
+void StackControlsAboveLabels(QWidget* window) {
+    const QList<QWidget*> components = window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* widget : components)
+        if (IsOnBackground(widget)) widget->raise();
+    for (QWidget* widget : components)
+        if (!IsOnBackground(widget)) widget->raise();
+}
 }  // namespace
 
 void ApplyStoredProperties(QWidget* window) {
@@ -73,12 +82,4 @@ void ApplyStoredProperties(QWidget* window) {
         }
     }
     StackControlsAboveLabels(window);
-}
-
-void StackControlsAboveLabels(QWidget* window) {
-    const QList<QWidget*> components = window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    for (QWidget* widget : components)
-        if (IsOnBackground(widget)) widget->raise();
-    for (QWidget* widget : components)
-        if (!IsOnBackground(widget)) widget->raise();
 }

@@ -13,7 +13,3 @@
 class QWidget;
 
 void ApplyStoredProperties(QWidget* window);
-
-// The components that sit on the window's background (the picture and the
-// labels) go beneath the controls, keeping their stored order among themselves.
-void StackControlsAboveLabels(QWidget* window);

@@ -63,7 +63,6 @@ Application& Application::Instance() {
 }
 
 void Application::Initialize(HINSTANCE instance) {
-    instance_ = instance;
     settings_ = FormatSettingsFromUserLocale();
     title_ = ApplicationTitle(ModulePath());
 

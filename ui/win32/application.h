@@ -19,9 +19,7 @@ public:
     void Initialize(HINSTANCE instance);
 
     const FormatSettings& Settings() const { return settings_; }
-    HINSTANCE ModuleInstance() const { return instance_; }
     HICON Icon() const { return icon_; }
-    const std::string& Title() const { return title_; }
 
     // The system announced changed settings: re-read the separators.
     void SettingsChanged();
@@ -43,7 +41,6 @@ private:
     // False when the user chose Cancel.
     bool Report(const std::string& message);
 
-    HINSTANCE instance_ = nullptr;
     HICON icon_ = nullptr;
     HWND mainWindow_ = nullptr;
     FormatSettings settings_;

@@ -82,7 +82,6 @@ ComponentDescription ReadComponent(const XmlElement& widget) {
     component.Text = StringProperty(widget, "text");
     component.Color = StringProperty(widget, "color");
     component.OnClick = StringProperty(widget, "onClick");
-    component.AccessibleName = StringProperty(widget, "accessibleName");
     if (const XmlElement* pixmap = PropertyValue(widget, "pixmap"))
         component.Picture = std::string(Trimmed(pixmap->Text));
     if (const XmlElement* autoSize = PropertyValue(widget, "autoSize"))

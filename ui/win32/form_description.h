@@ -37,7 +37,6 @@ struct ComponentDescription {
     bool Transparent = false;
     std::string Picture;  // the pixmap's path, e.g. ":/images/background.jpg"
     std::string OnClick;  // the handler's name
-    std::string AccessibleName;
 };
 
 struct FormDescription {
