@@ -20,9 +20,11 @@ check_installed_files() {
     [ -z "$report" ] || fail "desktop-file-validate has remarks: $report"
     echo "ok: desktop entry valid, without hints"
 
-    report=$(appstreamcli validate --pedantic --no-net "$metainfo" 2>&1) ||
-        fail "appstreamcli validate --pedantic: $report"
-    echo "ok: metainfo valid (pedantic)"
+    # --strict fails on information too; the pedantic notes are shown.
+    report=$(appstreamcli validate --pedantic --strict --no-net "$metainfo" 2>&1) ||
+        fail "appstreamcli validate --pedantic --strict: $report"
+    echo "$report"
+    echo "ok: metainfo valid"
 
     # The entry and the metainfo point at what was installed with them.
     [ "$(desktop_key Exec "$desktop_entry")" = kalkulacka ] || fail "desktop entry starts something else than kalkulacka"
