@@ -168,8 +168,8 @@ PAW_DETAILED = Paw(
           (38.4, 20.2, 4.8, 6.6, 12),
           (47.4, 30.4, 4.6, 6.2, 34)])
 
-# Drawn for 32 and 16 pixels: one round pad and bolder toes, with at least
-# a pixel of blue between the shapes at 16 pixels (4 grid units a pixel).
+# Drawn for 32 and 16 pixels: one round pad and bolder toes, kept apart by
+# blue even at 16 pixels (4 grid units a pixel).
 PAW_BOLD = Paw(
     pad=[(32.0, 45.0, 12.0, 10.0, 0)],
     toes=[(14.0, 29.0, 4.4, 6.0, -30),
