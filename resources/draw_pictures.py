@@ -6,9 +6,9 @@ Run from anywhere; it rewrites, next to this script,
   icons/kalkulacka-<size>.png          RGBA, sizes 16 32 48 64 128 256
   kalkulacka.ico                       the same six images, 256 stored as PNG
 
-Everything is drawn from shapes and a fixed random seed, so a run gives the
-same files on the same Pillow/libjpeg/zlib.  Needs python3-pil and
-fonts-dejavu-core.
+The icon is a black paw print on a round blue button.  Everything is drawn
+from shapes and a fixed random seed, so a run gives the same files on the same
+Pillow/libjpeg/zlib.  Needs python3-pil.
 """
 
 import io
@@ -17,7 +17,7 @@ import random
 import struct
 from pathlib import Path
 
-from PIL import Image, ImageChops, ImageDraw, ImageFilter, ImageFont
+from PIL import Image, ImageChops, ImageDraw, ImageFilter
 
 HERE = Path(__file__).resolve().parent
 
@@ -138,94 +138,137 @@ def save_background():
 # ---------------------------------------------------------------------- icon
 
 ICON_SIZES = (256, 128, 64, 48, 32, 16)
-FONT_PATH = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
 ICON_SCALE = 8  # each size is drawn this many times larger, then reduced
 
+BUTTON_LIGHT = (132, 192, 252)
+BUTTON_DARK = (16, 70, 170)
+BUTTON_RIM = (8, 40, 112)
+PAW_BLACK = (0, 0, 0)
 
-def rounded_square_mask(side, inset, radius):
+
+class Paw:
+    """A paw print on the 64 x 64 design grid: the large pad as a union of
+    ellipses, and four toes. An ellipse is (centre x, centre y, half width,
+    half height, tilt in degrees clockwise)."""
+
+    def __init__(self, pad, toes):
+        self.pad = pad
+        self.toes = toes
+
+
+# Drawn for 48 pixels and up: a pad with three soft lobes below, the toes
+# leaning outwards along an arc.
+PAW_DETAILED = Paw(
+    pad=[(32.0, 40.5, 11.0, 8.5, 0),
+         (24.8, 45.0, 6.6, 6.4, 0),
+         (39.2, 45.0, 6.6, 6.4, 0),
+         (32.0, 46.6, 7.0, 5.6, 0)],
+    toes=[(16.6, 30.4, 4.6, 6.2, -34),
+          (25.6, 20.2, 4.8, 6.6, -12),
+          (38.4, 20.2, 4.8, 6.6, 12),
+          (47.4, 30.4, 4.6, 6.2, 34)])
+
+# Drawn for 32 and 16 pixels: one round pad and bolder toes, kept apart by
+# blue even at 16 pixels (4 grid units a pixel).
+PAW_BOLD = Paw(
+    pad=[(32.0, 45.0, 12.0, 10.0, 0)],
+    toes=[(14.0, 29.0, 4.4, 6.0, -30),
+          (25.0, 17.0, 4.6, 6.4, -8),
+          (39.0, 17.0, 4.6, 6.4, 8),
+          (50.0, 29.0, 4.4, 6.0, 30)])
+
+
+def ellipse_points(centre_x, centre_y, half_width, half_height, tilt,
+                   scale, steps=96):
+    angle = math.radians(tilt)
+    cos_a, sin_a = math.cos(angle), math.sin(angle)
+    points = []
+    for step in range(steps):
+        t = 2 * math.pi * step / steps
+        x, y = half_width * math.cos(t), half_height * math.sin(t)
+        points.append(((centre_x + x * cos_a - y * sin_a) * scale,
+                       (centre_y + x * sin_a + y * cos_a) * scale))
+    return points
+
+
+def disc_mask(side, inset):
     mask = Image.new("L", (side, side), 0)
-    ImageDraw.Draw(mask).rounded_rectangle(
-        (inset, inset, side - 1 - inset, side - 1 - inset), radius, fill=255)
+    ImageDraw.Draw(mask).ellipse((inset, inset, side - inset, side - inset),
+                                 fill=255)
     return mask
 
 
-def vertical_gradient(side, top, bottom):
-    gradient = Image.new("RGB", (1, side))
-    for row in range(side):
-        t = row / max(side - 1, 1)
-        gradient.putpixel((0, row), tuple(
-            round(a + (b - a) * t) for a, b in zip(top, bottom)))
-    return gradient.resize((side, side))
-
-
-def draw_arrow(draw, tip, length, thickness, colour):
-    """A right-pointing arrow ending at tip."""
-    tip_x, tip_y = tip
-    head = thickness * 2.2
-    tail_x = tip_x - length
-    draw.rectangle((tail_x, tip_y - thickness / 2,
-                    tip_x - head * 0.8, tip_y + thickness / 2), fill=colour)
-    draw.polygon([(tip_x, tip_y), (tip_x - head, tip_y - head * 0.85),
-                  (tip_x - head, tip_y + head * 0.85)], fill=colour)
+def button_shading(side):
+    """The button's face: light at the upper left, deep blue at the lower
+    right, as a dome lit from above."""
+    grid = 128
+    light_x, light_y = 0.36 * grid, 0.28 * grid
+    reach = 0.95 * grid
+    values = []
+    for row in range(grid):
+        for column in range(grid):
+            t = min(math.hypot(column - light_x, row - light_y) / reach, 1.0)
+            t = t ** 1.15
+            values.append(tuple(round(a + (b - a) * t)
+                                for a, b in zip(BUTTON_LIGHT, BUTTON_DARK)))
+    face = Image.new("RGB", (grid, grid))
+    face.putdata(values)
+    return face.resize((side, side), Image.BICUBIC)
 
 
 def draw_icon(size):
-    """The icon at one size: a rounded blue tile with a white euro sign and,
-    where there is room for it, a gold arrow to the other currency."""
+    """The icon at one size: a black paw print on a round blue button."""
     side = size * ICON_SCALE
     unit = side / 64  # design grid of 64 x 64
-    small = size <= 32
-    inset = 0 if size <= 16 else round(size / 32) * ICON_SCALE
-    radius = side * (0.20 if small else 0.22)
+    detailed = size >= 48
+    inset = unit * (1.0 if detailed else 0.25)
 
-    tile = vertical_gradient(side, (84, 160, 240), (22, 84, 186))
-    shape = rounded_square_mask(side, inset, radius)
+    button = disc_mask(side, inset)
     icon = Image.new("RGBA", (side, side), (0, 0, 0, 0))
-    icon.paste(tile, mask=shape)
+    icon.paste(button_shading(side), mask=button)
 
-    # a soft light over the upper half of the tile
-    shine = Image.new("L", (side, side), 0)
-    ImageDraw.Draw(shine).ellipse(
-        (-side * 0.3, -side * 0.75, side * 1.3, side * 0.45), fill=46)
-    shine = ImageChops.multiply(shine, shape)
-    icon.paste(Image.new("RGBA", (side, side), (255, 255, 255, 255)),
-               mask=shine)
+    # the rim: a darker ring round the face, and under it on the upper
+    # half a thin light edge where the dome turns towards the light
+    rim_width = unit * (2.2 if detailed else 3.0)
+    rim = ImageChops.subtract(button, disc_mask(side, inset + rim_width))
+    icon.paste(Image.new("RGBA", (side, side), BUTTON_RIM + (255,)),
+               mask=rim.point(lambda value: value * 200 // 255))
+    if detailed:
+        edge = ImageChops.subtract(
+            disc_mask(side, inset + rim_width),
+            disc_mask(side, inset + rim_width + unit * 1.4))
+        upper = Image.new("L", (side, side), 0)
+        ImageDraw.Draw(upper).rectangle((0, 0, side, side * 0.55), fill=255)
+        upper = upper.filter(ImageFilter.GaussianBlur(side * 0.08))
+        edge = ImageChops.multiply(edge, upper)
+        icon.paste(Image.new("RGBA", (side, side), (255, 255, 255, 255)),
+                   mask=edge.point(lambda value: value * 120 // 255))
 
-    # a darker rim keeps the tile apart from light backgrounds
-    if not small:
-        rim = ImageChops.subtract(
-            shape, rounded_square_mask(side, inset + round(unit * 1.2),
-                                       radius - unit * 1.2))
-        rim = rim.point(lambda value: value * 90 // 255)
-        icon.paste(Image.new("RGBA", (side, side), (10, 50, 130, 255)),
-                   mask=rim)
+        # a soft gloss over the top of the dome
+        gloss = Image.new("L", (side, side), 0)
+        ImageDraw.Draw(gloss).ellipse(
+            (unit * 12, unit * 5, unit * 52, unit * 27), fill=60)
+        gloss = gloss.filter(ImageFilter.GaussianBlur(unit * 3))
+        gloss = ImageChops.multiply(gloss, button)
+        icon.paste(Image.new("RGBA", (side, side), (255, 255, 255, 255)),
+                   mask=gloss)
 
-    draw = ImageDraw.Draw(icon)
-    glyph_height = side * (0.80 if small else 0.62)
-    font = ImageFont.truetype(FONT_PATH, round(glyph_height))
-    left, top, right, bottom = draw.textbbox((0, 0), "€", font=font)
-    centre_x = side * (0.50 if small else 0.44)
-    centre_y = side * (0.50 if small else 0.44)
-    origin = (centre_x - (left + right) / 2, centre_y - (top + bottom) / 2)
-    if not small:
+    paw = PAW_DETAILED if detailed else PAW_BOLD
+    shapes = paw.pad + paw.toes
+    if detailed:
+        # the print sits slightly pressed into the button
         shadow = Image.new("L", (side, side), 0)
-        ImageDraw.Draw(shadow).text(
-            (origin[0] + unit * 0.8, origin[1] + unit * 1.2), "€",
-            font=font, fill=70)
+        shadow_draw = ImageDraw.Draw(shadow)
+        for x, y, half_width, half_height, tilt in shapes:
+            shadow_draw.polygon(ellipse_points(x + 0.6, y + 1.0, half_width,
+                                               half_height, tilt, unit),
+                                fill=110)
         shadow = shadow.filter(ImageFilter.GaussianBlur(unit * 1.2))
-        icon.paste(Image.new("RGBA", (side, side), (5, 30, 90, 255)),
-                   mask=ImageChops.multiply(shadow, shape))
-    draw.text(origin, "€", font=font, fill=(255, 255, 255, 255))
-
-    if not small:
-        arrow_shadow = Image.new("L", (side, side), 0)
-        draw_arrow(ImageDraw.Draw(arrow_shadow), (unit * 55.8, unit * 52.2),
-                   unit * 24, unit * 4.2, 80)
-        arrow_shadow = arrow_shadow.filter(ImageFilter.GaussianBlur(unit))
-        icon.paste(Image.new("RGBA", (side, side), (5, 30, 90, 255)),
-                   mask=ImageChops.multiply(arrow_shadow, shape))
-        gold = (255, 196, 46, 255)
-        draw_arrow(draw, (unit * 55, unit * 51), unit * 24, unit * 4.2, gold)
+        icon.paste(Image.new("RGBA", (side, side), BUTTON_RIM + (255,)),
+                   mask=ImageChops.multiply(shadow, button))
+    draw = ImageDraw.Draw(icon)
+    for shape in shapes:
+        draw.polygon(ellipse_points(*shape, unit), fill=PAW_BLACK + (255,))
 
     return icon.resize((size, size), Image.BOX)
 

@@ -1,7 +1,11 @@
 // Throughput of the amount parse, the number text and one press, each beside
 // the C library's strtold and snprintf("%.16e") on the same inputs, and the
 // cost of very long entry texts. Prints figures; it checks nothing.
-#include <chrono>
+//
+// The time of one iteration is the time of one call: each iteration takes the
+// next input of its set, in turn.
+#include <benchmark/benchmark.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -12,7 +16,7 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+const FormatSettings kSettings{'.', ','};
 
 // Amounts as people type them into a currency calculator.
 const std::vector<std::string> kTypicalAmounts = {
@@ -31,112 +35,126 @@ const std::vector<std::string> kExtremeAmounts = {
     "3.6451995318824746025e-4951",
 };
 
-// Nanoseconds per call of work over all inputs, best of a few rounds.
-template <typename Work>
-double NanosecondsPerCall(std::size_t callsPerRound, Work work) {
-    double best = 1e300;
-    for (int round = 0; round < 7; ++round) {
-        const auto start = Clock::now();
-        work();
-        const std::chrono::duration<double, std::nano> elapsed = Clock::now() - start;
-        best = std::min(best, elapsed.count() / static_cast<double>(callsPerRound));
+// Runs call on each input in turn, one input per iteration.
+template <typename Input, typename Call>
+void EachInTurn(benchmark::State& state, const std::vector<Input>& inputs, Call call) {
+    std::size_t next = 0;
+    for (auto _ : state) {
+        call(inputs[next]);
+        if (++next == inputs.size()) next = 0;
     }
-    return best;
 }
 
-volatile long double sinkLong = 0;
-volatile std::size_t sinkSize = 0;
-
-void Report(const char* what, double ours, double baseline, const char* baselineName) {
-    std::printf("%-28s %9.1f ns   %-22s %9.1f ns   ratio %.2f\n", what, ours, baselineName,
-                baseline, ours / baseline);
-}
-
-void MeasureMix(const char* title, const std::vector<std::string>& amounts) {
-    const FormatSettings settings{'.', ','};
-    constexpr int kRepeats = 2000;
-    const std::size_t calls = amounts.size() * kRepeats;
-    std::printf("%s (%zu amounts):\n", title, amounts.size());
-
-    const double parse = NanosecondsPerCall(calls, [&] {
-        for (int i = 0; i < kRepeats; ++i)
-            for (const std::string& amount : amounts) sinkLong = StrToFloat(amount, settings);
-    });
-    const double strtoldTime = NanosecondsPerCall(calls, [&] {
-        for (int i = 0; i < kRepeats; ++i)
-            for (const std::string& amount : amounts)
-                sinkLong = std::strtold(amount.c_str(), nullptr);
-    });
-    Report("  StrToFloat", parse, strtoldTime, "strtold");
-
-    // The numbers a press writes: the amounts and their products.
+// The numbers a press writes: the amounts and products of them.
+std::vector<double> WrittenValues(const std::vector<std::string>& amounts) {
     std::vector<double> values;
     for (const std::string& amount : amounts) {
-        const double value = static_cast<double>(StrToFloat(amount, settings));
+        const double value = static_cast<double>(StrToFloat(amount, kSettings));
         values.push_back(value);
         values.push_back(value * 4.318);
         values.push_back(value * 0.89);
     }
-    const std::size_t formatCalls = values.size() * kRepeats;
-    const double format = NanosecondsPerCall(formatCalls, [&] {
-        for (int i = 0; i < kRepeats; ++i)
-            for (const double value : values) sinkSize = FloatToStr(value, settings).size();
-    });
-    const double snprintfTime = NanosecondsPerCall(formatCalls, [&] {
-        char buffer[64];
-        for (int i = 0; i < kRepeats; ++i)
-            for (const double value : values)
-                sinkSize =
-                    static_cast<std::size_t>(std::snprintf(buffer, sizeof buffer, "%.16e", value));
-    });
-    Report("  FloatToStr", format, snprintfTime, "snprintf(\"%.16e\")");
+    return values;
+}
 
-    const double press = NanosecondsPerCall(calls, [&] {
-        Captions captions;
-        for (int i = 0; i < kRepeats; ++i)
-            for (std::size_t k = 0; k < amounts.size(); ++k) {
-                try {
-                    Convert(amounts[k], static_cast<int>(k % 4) + 1, settings, captions);
-                } catch (const EOverflow&) {
-                }
-                sinkSize = captions.Label3.size();
-            }
+void RegisterMix(const std::string& mix, const std::vector<std::string>& amounts) {
+    benchmark::RegisterBenchmark((mix + "/StrToFloat").c_str(), [&amounts](benchmark::State& state) {
+        EachInTurn(state, amounts, [](const std::string& amount) {
+            benchmark::DoNotOptimize(StrToFloat(amount, kSettings));
+        });
     });
-    std::printf("  %-26s %9.1f ns   (%.3f us per press)\n\n", "Convert", press, press / 1000.0);
+    benchmark::RegisterBenchmark((mix + "/strtold").c_str(), [&amounts](benchmark::State& state) {
+        EachInTurn(state, amounts, [](const std::string& amount) {
+            benchmark::DoNotOptimize(std::strtold(amount.c_str(), nullptr));
+        });
+    });
+
+    const std::vector<double> values = WrittenValues(amounts);
+    benchmark::RegisterBenchmark((mix + "/FloatToStr").c_str(), [values](benchmark::State& state) {
+        EachInTurn(state, values, [](double value) {
+            benchmark::DoNotOptimize(FloatToStr(value, kSettings));
+        });
+    });
+    benchmark::RegisterBenchmark((mix + "/snprintf_e16").c_str(), [values](benchmark::State& state) {
+        char buffer[64];
+        EachInTurn(state, values, [&buffer](double value) {
+            benchmark::DoNotOptimize(std::snprintf(buffer, sizeof buffer, "%.16e", value));
+            benchmark::ClobberMemory();
+        });
+    });
+
+    // One press per amount, the four currencies in turn.
+    benchmark::RegisterBenchmark((mix + "/Convert").c_str(), [&amounts](benchmark::State& state) {
+        Captions captions;
+        std::size_t next = 0;
+        for (auto _ : state) {
+            try {
+                Convert(amounts[next], static_cast<int>(next % 4) + 1, kSettings, captions);
+            } catch (const EOverflow&) {
+            }
+            benchmark::DoNotOptimize(captions.Label3.data());
+            if (++next == amounts.size()) next = 0;
+        }
+    });
+}
+
+// Each extreme amount alone, for the worst case the mix averages away.
+void RegisterEachExtreme() {
+    for (const std::string& amount : kExtremeAmounts) {
+        benchmark::RegisterBenchmark(("extreme_one/StrToFloat/" + amount).c_str(),
+                                     [&amount](benchmark::State& state) {
+                                         for (auto _ : state)
+                                             benchmark::DoNotOptimize(StrToFloat(amount, kSettings));
+                                     });
+        benchmark::RegisterBenchmark(("extreme_one/strtold/" + amount).c_str(),
+                                     [&amount](benchmark::State& state) {
+                                         for (auto _ : state)
+                                             benchmark::DoNotOptimize(
+                                                 std::strtold(amount.c_str(), nullptr));
+                                     });
+    }
+}
+
+// Long entry texts, rejected by their length or by a stray character first:
+// all digits, spaces round one digit, and digits ending in a thousands
+// separator. per_byte is the time of one call divided by the text's length.
+void RegisterLongTexts() {
+    for (const std::size_t length : {1'024u, 4'096u, 32'767u, 1'000'000u}) {
+        std::string digits(length, '7');
+        std::string spaces(length, ' ');
+        spaces[length / 2] = '7';
+        std::string thousands = digits;
+        thousands[length - 1] = ',';
+        const std::pair<const char*, std::string> texts[] = {
+            {"digits", digits}, {"spaces", spaces}, {"thousands", thousands}};
+        for (const auto& [kind, text] : texts) {
+            const std::string name = "long_text/" + std::string(kind) + "/" + std::to_string(length);
+            benchmark::RegisterBenchmark(name.c_str(), [text](benchmark::State& state) {
+                for (auto _ : state) {
+                    try {
+                        benchmark::DoNotOptimize(StrToFloat(text, kSettings));
+                    } catch (const EConvertError&) {
+                    }
+                }
+                state.counters["per_byte"] = benchmark::Counter(
+                    static_cast<double>(text.size()),
+                    benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+            });
+        }
+    }
 }
 
 }  // namespace
 
-int main() {
-    const FormatSettings settings{'.', ','};
-    MeasureMix("typical amounts", kTypicalAmounts);
-    MeasureMix("extreme amounts", kExtremeAmounts);
+int main(int argc, char** argv) {
+    RegisterMix("typical", kTypicalAmounts);
+    RegisterMix("extreme", kExtremeAmounts);
+    RegisterEachExtreme();
+    RegisterLongTexts();
 
-    // Long entry texts: rejected by length, or by a stray character first.
-    std::printf("long entry texts (ns per call, and ns per byte):\n");
-    for (const std::size_t length : {1'024u, 4'096u, 32'767u, 1'000'000u}) {
-        std::string digits(length, '7');
-        std::string spaced(length, ' ');
-        spaced[length / 2] = '7';
-        std::string separator = digits;
-        separator[length - 1] = ',';
-        const std::pair<const char*, const std::string*> texts[] = {
-            {"digits", &digits}, {"spaces", &spaced}, {"thousands", &separator}};
-        for (const auto& entry : texts) {
-            const std::string& text = *entry.second;
-            const char* name = entry.first;
-            const double time = NanosecondsPerCall(20, [&] {
-                for (int i = 0; i < 20; ++i) {
-                    try {
-                        sinkLong = StrToFloat(text, settings);
-                    } catch (const EConvertError&) {
-                    }
-                }
-            });
-            std::printf("  %8zu bytes of %-9s %12.0f ns  %6.2f ns/byte\n", length, name, time,
-                        time / static_cast<double>(length));
-        }
-    }
-
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
     return 0;
 }

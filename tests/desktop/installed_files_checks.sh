@@ -14,22 +14,36 @@ check_installed_files() {
     [ -f "$metainfo" ] || fail "no metainfo $metainfo"
     [ -f "$prefix/share/man/man1/kalkulacka.1.gz" ] || fail "no manual page"
 
-    # Hints (advice on categories) are fine; errors and warnings are not.
+    # Not even a hint: the validator prints nothing for a clean entry.
     local report
     report=$(desktop-file-validate "$desktop_entry" 2>&1) || fail "desktop-file-validate: $report"
-    if grep -Ei '(error|warning):' <<<"$report"; then
-        fail "desktop-file-validate found problems"
-    fi
-    [ -n "$report" ] && echo "$report"
-    echo "ok: desktop entry valid"
+    [ -z "$report" ] || fail "desktop-file-validate has remarks: $report"
+    echo "ok: desktop entry valid, without hints"
 
-    report=$(appstreamcli validate --no-net "$metainfo" 2>&1) || fail "appstreamcli validate: $report"
+    # --strict fails on information too; the pedantic notes are shown.
+    report=$(appstreamcli validate --pedantic --strict --no-net "$metainfo" 2>&1) ||
+        fail "appstreamcli validate --pedantic --strict: $report"
+    echo "$report"
     echo "ok: metainfo valid"
 
     # The entry and the metainfo point at what was installed with them.
     [ "$(desktop_key Exec "$desktop_entry")" = kalkulacka ] || fail "desktop entry starts something else than kalkulacka"
     [ "$(desktop_key Icon "$desktop_entry")" = "$APP_ID" ] || fail "desktop entry names another icon"
     [ "$(desktop_key Name "$desktop_entry")" = Kalkulacka ] || fail "desktop entry has another name"
+    # English by default, Slovak with its diacritics for a Slovak desktop.
+    [ "$(desktop_key 'Name\[sk\]' "$desktop_entry")" = "Kalkulačka" ] ||
+        fail "desktop entry has no Slovak name \"Kalkulačka\""
+    [ "$(desktop_key Comment "$desktop_entry")" = "Convert euros to zloty, dollars, pounds and Czech koruna" ] ||
+        fail "desktop entry has another English comment"
+    [ "$(desktop_key 'Comment\[sk\]' "$desktop_entry")" = "Prepočet eur na zloté, doláre, libry a české koruny" ] ||
+        fail "desktop entry has another Slovak comment"
+    grep -q '<name xml:lang="sk">Kalkulačka</name>' "$metainfo" || fail "metainfo has no Slovak name"
+    grep -q '<summary xml:lang="sk">' "$metainfo" || fail "metainfo has no Slovak summary"
+    grep -q '<project_license>MIT</project_license>' "$metainfo" || fail "metainfo does not name the MIT licence"
+    grep -q '<metadata_license>CC0-1.0</metadata_license>' "$metainfo" || fail "metainfo data is not CC0-1.0"
+    local copyright=$prefix/share/doc/kalkulacka/copyright
+    [ -f "$copyright" ] || fail "no copyright file $copyright"
+    grep -qx 'License: MIT' "$copyright" || fail "copyright file does not grant the MIT licence"
     grep -q "<launchable type=\"desktop-id\">$APP_ID.desktop</launchable>" "$metainfo" ||
         fail "metainfo does not launch $APP_ID.desktop"
     grep -q '<screenshot' "$metainfo" || fail "metainfo has no screenshot"
