@@ -37,11 +37,11 @@ constexpr std::pair<std::string_view, ComponentKind> Kinds[] = {
     {"QLabel", ComponentKind::Label},  // a picture when it holds one
 };
 constexpr std::pair<std::string_view, FontCharset> Charsets[] = {
-    {"ANSI_CHARSET", FontCharset::ANSI_CHARSET},
-    {"DEFAULT_CHARSET", FontCharset::DEFAULT_CHARSET},
-    {"SYMBOL_CHARSET", FontCharset::SYMBOL_CHARSET},
-    {"SHIFTJIS_CHARSET", FontCharset::SHIFTJIS_CHARSET},
-    {"EASTEUROPE_CHARSET", FontCharset::EASTEUROPE_CHARSET},
+    {"ANSI_CHARSET", FontCharset::Ansi},
+    {"DEFAULT_CHARSET", FontCharset::Default},
+    {"SYMBOL_CHARSET", FontCharset::Symbol},
+    {"SHIFTJIS_CHARSET", FontCharset::ShiftJis},
+    {"EASTEUROPE_CHARSET", FontCharset::EastEurope},
 };
 constexpr std::pair<std::string_view, FontPitch> Pitches[] = {
     {"fpDefault", FontPitch::fpDefault},
@@ -116,7 +116,12 @@ private:
                                 ": " + where + ": " + what);
     }
 
-    static std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+    static std::string Quoted(std::string_view text) {
+        std::string quoted;
+        quoted.reserve(text.size() + 2);
+        quoted.append(1, '"').append(text).append(1, '"');
+        return quoted;
+    }
 
     const XmlElement& Required(const XmlElement& parent, std::string_view name,
                                const std::string& where) const {
@@ -219,7 +224,7 @@ private:
         if (const XmlElement* height = Property(widget, "fontHeight", where, "number"))
             description.Height = Number(*height, where, -1000, 1000);
         description.Charset = NamedProperty(widget, "fontCharset", NameTable<FontCharset>(Charsets),
-                                            FontCharset::DEFAULT_CHARSET, where, "character set");
+                                            FontCharset::Default, where, "character set");
         description.Pitch = NamedProperty(widget, "fontPitch", NameTable<FontPitch>(Pitches),
                                           FontPitch::fpDefault, where, "pitch");
         description.Quality = NamedProperty(widget, "fontQuality", NameTable<FontQuality>(Qualities),

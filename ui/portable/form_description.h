@@ -15,14 +15,15 @@
 
 enum class ComponentKind { RadioButton, Edit, Button, Picture, Label };
 
-enum class FontCharset { ANSI_CHARSET, DEFAULT_CHARSET, SYMBOL_CHARSET, SHIFTJIS_CHARSET, EASTEUROPE_CHARSET };
+// Stored as ANSI_CHARSET, DEFAULT_CHARSET, SYMBOL_CHARSET, SHIFTJIS_CHARSET, EASTEUROPE_CHARSET.
+enum class FontCharset { Ansi, Default, Symbol, ShiftJis, EastEurope };
 enum class FontPitch { fpDefault, fpVariable, fpFixed };
 enum class FontQuality { fqDefault, fqDraft, fqProof, fqNonAntialiased, fqAntialiased, fqCleartype };
 
 struct FontDescription {
     std::string Face;  // as stored: may begin with "@" (see font_faces.h)
     int Height = 0;    // the system's font height: negative is the character height in pixels
-    FontCharset Charset = FontCharset::DEFAULT_CHARSET;
+    FontCharset Charset = FontCharset::Default;
     FontPitch Pitch = FontPitch::fpDefault;
     FontQuality Quality = FontQuality::fqDefault;
     bool Bold = false;

@@ -71,7 +71,7 @@ void Application::Initialize(HINSTANCE instance) {
         environmentValue = Utf8(value);
     }
     reportPolicy_ = std::make_unique<ErrorReportPolicy>(
-        *this, title,
+        static_cast<ReportPlatform&>(*this), title,
         DebugLogPath(views, environmentValue.empty() ? nullptr : environmentValue.c_str()), "\r\n");
 
     icon_ = LoadIconW(instance, L"MAINICON");

@@ -12,15 +12,15 @@ namespace {
 
 BYTE CharsetOf(FontCharset charset) {
     switch (charset) {
-        case FontCharset::ANSI_CHARSET:
+        case FontCharset::Ansi:
             return ANSI_CHARSET;
-        case FontCharset::SHIFTJIS_CHARSET:
+        case FontCharset::ShiftJis:
             return SHIFTJIS_CHARSET;
-        case FontCharset::SYMBOL_CHARSET:
+        case FontCharset::Symbol:
             return SYMBOL_CHARSET;
-        case FontCharset::EASTEUROPE_CHARSET:
+        case FontCharset::EastEurope:
             return EASTEUROPE_CHARSET;
-        case FontCharset::DEFAULT_CHARSET:
+        case FontCharset::Default:
             break;
     }
     return DEFAULT_CHARSET;

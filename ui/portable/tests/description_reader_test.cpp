@@ -79,7 +79,7 @@ TEST(DescriptionReader, TakesEverythingAValidDescriptionHolds) {
     EXPECT_EQ(choice.Font->Face, "@Face");
     EXPECT_EQ(choice.Font->Height, -29);
     EXPECT_EQ(choice.Font->PixelSize(), 29);
-    EXPECT_EQ(choice.Font->Charset, FontCharset::SHIFTJIS_CHARSET);
+    EXPECT_EQ(choice.Font->Charset, FontCharset::ShiftJis);
     EXPECT_EQ(choice.Font->Pitch, FontPitch::fpVariable);
     EXPECT_EQ(choice.Font->Quality, FontQuality::fqDraft);
     EXPECT_FALSE(choice.Font->Bold);

@@ -27,10 +27,10 @@ struct DesignedFont {
     bool Italic;
 };
 // All three at 29 pixels (stored as -29), variable pitch, draft quality.
-constexpr DesignedFont A{"Bauhaus 93", FontCharset::ANSI_CHARSET, true, false};
-constexpr DesignedFont B{"@Adobe Gothic Std B", FontCharset::SHIFTJIS_CHARSET, true, false};
-constexpr DesignedFont C{"Bauhaus 93", FontCharset::ANSI_CHARSET, false, true};
-constexpr DesignedFont ToolkitDefault{nullptr, FontCharset::DEFAULT_CHARSET, false, false};
+constexpr DesignedFont A{"Bauhaus 93", FontCharset::Ansi, true, false};
+constexpr DesignedFont B{"@Adobe Gothic Std B", FontCharset::ShiftJis, true, false};
+constexpr DesignedFont C{"Bauhaus 93", FontCharset::Ansi, false, true};
+constexpr DesignedFont ToolkitDefault{nullptr, FontCharset::Default, false, false};
 
 struct Designed {
     const char* Name;
