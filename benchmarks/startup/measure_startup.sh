@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Start-up time to the first painted frame and peak resident memory of the
-# calculator, beside an empty Qt 6 window built here and the same window with
-# one line of text, on a private Xvfb. Prints the medians of RUNS runs each and
-# the ratios to the empty window (target for the calculator: 1.2 or less on
-# both). Not a test: figures only.
+# calculator, beside three baselines built here, on a private Xvfb: an empty
+# Qt 6 window, the same window with one line of text, and the calculator's
+# window built by hand in code (no stored description, no reader). Prints the
+# medians of RUNS runs each, the ratios to the empty window, and the
+# calculator's ratio to the hand-built window (target: 1.05 or less on both).
+# Not a test: figures only.
 # Usage: benchmarks/startup/measure_startup.sh [KALKULACKA] [RUNS]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -23,6 +25,9 @@ trap cleanup EXIT
 g++ -std=c++20 -O2 -fPIC "$here/bare_window.cpp" -o "$work/bare_window" $(pkg-config --cflags --libs Qt6Widgets)
 # shellcheck disable=SC2046
 g++ -std=c++20 -O2 -fPIC -DONE_LINE_OF_TEXT "$here/bare_window.cpp" -o "$work/one_line" $(pkg-config --cflags --libs Qt6Widgets)
+# shellcheck disable=SC2046
+g++ -std=c++20 -O2 -fPIC -DRESOURCES="\"$here/../../resources\"" "$here/hand_built_window.cpp" \
+  -o "$work/hand_built" $(pkg-config --cflags --libs Qt6Widgets)
 gcc -O2 -shared -fPIC "$here/first_frame_probe.c" -o "$work/first_frame_probe.so"
 gcc -O2 "$here/launch_and_measure.c" -o "$work/launch_and_measure"
 
@@ -36,14 +41,15 @@ display=":$(head -n 1 "$work/display")"
 export DISPLAY=$display QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
-# Runs alternate between the two programs so that both see the same machine.
-: >"$work/bare" && : >"$work/line" && : >"$work/calculator"
-for program in "$work/bare_window" "$work/one_line" "$kalkulacka"; do  # warm caches
+# Runs alternate between the programs so that all see the same machine.
+: >"$work/bare" && : >"$work/line" && : >"$work/hand" && : >"$work/calculator"
+for program in "$work/bare_window" "$work/one_line" "$work/hand_built" "$kalkulacka"; do  # warm caches
   "$work/launch_and_measure" "$work/first_frame_probe.so" "$program" >/dev/null 2>&1 || true
 done
 for _ in $(seq "$runs"); do
   "$work/launch_and_measure" "$work/first_frame_probe.so" "$work/bare_window" 2>/dev/null >>"$work/bare"
   "$work/launch_and_measure" "$work/first_frame_probe.so" "$work/one_line" 2>/dev/null >>"$work/line"
+  "$work/launch_and_measure" "$work/first_frame_probe.so" "$work/hand_built" 2>/dev/null >>"$work/hand"
   "$work/launch_and_measure" "$work/first_frame_probe.so" "$kalkulacka" 2>/dev/null >>"$work/calculator"
 done
 
@@ -51,6 +57,7 @@ median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] 
 figures() { cut -d' ' -f1 "$1" | median; cut -d' ' -f2 "$1" | median; }
 read -r -d '' bare_ms bare_kb < <(figures "$work/bare") || true
 read -r -d '' line_ms line_kb < <(figures "$work/line") || true
+read -r -d '' hand_ms hand_kb < <(figures "$work/hand") || true
 read -r -d '' calc_ms calc_kb < <(figures "$work/calculator") || true
 echo "runs: $runs each (medians), Xvfb $display, $(nproc) processors"
 printf '%-16s %11s %10s %14s %10s\n' "" "first frame" "ratio" "peak RSS" "ratio"
@@ -60,5 +67,7 @@ row() {
 }
 row "empty window" "$bare_ms" "$bare_kb"
 row "one line of text" "$line_ms" "$line_kb"
+row "built by hand" "$hand_ms" "$hand_kb"
 row "kalkulacka" "$calc_ms" "$calc_kb"
-echo "target for kalkulacka: 1.20 x or less on both"
+awk -v ms="$calc_ms" -v kb="$calc_kb" -v h_ms="$hand_ms" -v h_kb="$hand_kb" \
+  'BEGIN { printf "kalkulacka / built by hand: first frame %.2f x, peak RSS %.2f x (target: 1.05 x or less on both)\n", ms / h_ms, kb / h_kb }'

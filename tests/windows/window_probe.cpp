@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "form_description.h"
+#include "unit1_declaration.h"
 #include "graphics.h"
 #include "wide_text.h"
 
@@ -85,7 +86,7 @@ int Paint(const std::string& program, const std::string& output,
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);  // the picture decoder is a COM object
     HMODULE module = LoadLibraryExW(Wide(program).c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
     if (module == nullptr) return 1;
-    const FormDescription form = ReadFormDescription(Resource(module, L"TKALKULACKA"));
+    const FormDescription form = ReadFormDescription(Resource(module, L"TKALKULACKA"), TKalkulackaDeclaration);
     const int width = form.Bounds.Width;
     const int height = form.Bounds.Height;
 
@@ -93,7 +94,7 @@ int Paint(const std::string& program, const std::string& output,
     HDC memory = CreateCompatibleDC(screen);
     HBITMAP target = CreateCompatibleBitmap(screen, width, height);
     SelectObject(memory, target);
-    HBRUSH background = CreateSolidBrush(NamedColor(form.Color));
+    HBRUSH background = CreateSolidBrush(ColorOf(form.Colour));
     RECT client{0, 0, width, height};
     FillRect(memory, &client, background);
     SetBkMode(memory, TRANSPARENT);
@@ -114,7 +115,7 @@ int Paint(const std::string& program, const std::string& output,
             const std::wstring wide = Wide(caption);
             HFONT font = CreateDescribedFont(*component.Font);
             SelectObject(memory, font);
-            SetTextColor(memory, NamedColor(component.Color));
+            SetTextColor(memory, ColorOf(component.Colour));
             RECT bounds{component.Bounds.Left, component.Bounds.Top, component.Bounds.Left + 1,
                         component.Bounds.Top + 1};
             DrawTextW(memory, wide.c_str(), static_cast<int>(wide.size()), &bounds,

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -15,21 +16,19 @@
 #include "locale_settings.h"
 
 namespace {
-// Ends the process at once, without running any destructor.
-[[noreturn]] void EndProcessNow(int exitCode) {
-    std::fflush(nullptr);
-    std::_Exit(exitCode);
+std::optional<std::string> DebugLogOf(const std::string& title, int argc, char** argv) {
+    // Qt has taken its own options out of argc and argv by now.
+    const std::vector<std::string_view> arguments(argv, argv + argc);
+    return DebugLogPath(arguments, std::getenv((title + "_debuglog").c_str()));
 }
 }  // namespace
 
 Application::Application(int& argc, char** argv)
     : QApplication(argc, argv),
       formatSettings_(FormatSettingsFromUserLocale()),
-      title_(ApplicationTitle(argc > 0 ? argv[0] : "")) {
+      reportPolicy_(*this, ApplicationTitle(argc > 0 ? argv[0] : ""),
+                    DebugLogOf(ApplicationTitle(argc > 0 ? argv[0] : ""), argc, argv), "\n") {
     Q_INIT_RESOURCE(kalkulacka);
-    // Qt has taken its own options out of argc and argv by now.
-    const std::vector<std::string_view> arguments(argv, argv + argc);
-    debugLogPath_ = DebugLogPath(arguments, std::getenv((title_ + "_debuglog").c_str()));
 }
 
 Application::~Application() { delete mainForm_; }
@@ -72,24 +71,25 @@ bool Application::event(QEvent* event) {
 }
 
 void Application::HandleException(std::exception_ptr error) {
-    if (reporting_) EndProcessNow(ExitCodeNormal);
-    const std::optional<std::string> message = ReportedMessage(error);
-    if (!message) return;
-    if (!Report(*message)) EndProcessNow(ExitCodeNormal);
+    reportPolicy_.HandleException(error);
 }
 
-void Application::ReportStartupFailure(std::exception_ptr error) {
-    if (const std::optional<std::string> message = ReportedMessage(error)) Report(*message);
-    EndProcessNow(ExitCodeStartupFailure);
+ReportAnswer Application::ShowBox(ExceptionDialogKind kind, const std::string& caption,
+                                  const std::string& text) {
+    const QString qCaption = QString::fromStdString(caption);
+    const QString qText = QString::fromStdString(text);
+    if (kind == ExceptionDialogKind::aedOkMessageBox) {
+        ShowBareMessageBox(activeWindow(), qCaption, qText);
+        return ReportAnswer::Ok;
+    }
+    return ShowErrorReportBox(activeWindow(), qCaption, qText) ? ReportAnswer::Ok
+                                                               : ReportAnswer::Cancel;
 }
 
-bool Application::Report(const std::string& message) {
-    reporting_ = true;
-    if (debugLogPath_) AppendHandleExceptionToDebugLog(*debugLogPath_, message, CurrentBacktrace());
-    const QString caption = QString::fromStdString(title_);
-    const bool ok = ExceptionDialog == ExceptionDialogKind::aedOkMessageBox
-                        ? (ShowBareMessageBox(activeWindow(), caption, message), true)
-                        : ShowErrorReportBox(activeWindow(), caption, message);
-    reporting_ = false;
-    return ok;
+std::vector<std::string> Application::Backtrace() { return CurrentBacktrace(); }
+
+void Application::EndProcess(int exitCode) {
+    // At once, without running any destructor.
+    std::fflush(nullptr);
+    std::_Exit(exitCode);
 }

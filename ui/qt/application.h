@@ -5,18 +5,12 @@
 #include <QApplication>
 #include <QPointer>
 #include <exception>
-#include <optional>
 #include <string>
 
 #include "number_text.h"
+#include "report_policy.h"
 
-// What the report of an escaped error looks like.
-enum class ExceptionDialogKind {
-    aedOkCancelDialog,  // message, the two "Press ..." lines, "&OK" and "Cancel"
-    aedOkMessageBox,    // the bare message with an OK button; never ends the program
-};
-
-class Application : public QApplication {
+class Application : public QApplication, private ReportPlatform {
     Q_OBJECT
 public:
     Application(int& argc, char** argv);
@@ -38,21 +32,17 @@ public:
             mainForm_ = reference;
         } catch (...) {
             reference = nullptr;
-            ReportStartupFailure(std::current_exception());
+            reportPolicy_.StartupFailed(std::current_exception());
         }
     }
 
     // Shows the main window and processes events until it is closed.
     int Run();
 
-    // Reports the error unless it is an EAbort. Cancel in the report ends the
-    // process at once with ExitCodeNormal; so does an error raised while a
-    // report is already showing.
+    // Reports the error unless it is an EAbort (see ErrorReportPolicy).
     void HandleException(std::exception_ptr error);
 
     const FormatSettings& Settings() const { return formatSettings_; }
-
-    ExceptionDialogKind ExceptionDialog = ExceptionDialogKind::aedOkCancelDialog;
 
     bool notify(QObject* receiver, QEvent* event) override;
 
@@ -60,13 +50,16 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    [[noreturn]] void ReportStartupFailure(std::exception_ptr error);
-    // Returns true when the user chose OK.
-    bool Report(const std::string& message);
+    ReportAnswer ShowBox(ExceptionDialogKind kind, const std::string& caption,
+                         const std::string& text) override;
+    std::vector<std::string> Backtrace() override;
+    [[noreturn]] void EndProcess(int exitCode) override;
 
     FormatSettings formatSettings_;
-    std::string title_;
-    std::optional<std::string> debugLogPath_;
+    ErrorReportPolicy reportPolicy_;
     QPointer<QWidget> mainForm_;
-    bool reporting_ = false;
+
+public:
+    // The look of the report; the policy's own setting.
+    ExceptionDialogKind& ExceptionDialog = reportPolicy_.ExceptionDialog;
 };

@@ -41,9 +41,9 @@ void PrepareBox(QMessageBox& box, QWidget* parent, const QString& caption, const
 }
 }  // namespace
 
-bool ShowErrorReportBox(QWidget* parent, const QString& caption, const std::string& message) {
+bool ShowErrorReportBox(QWidget* parent, const QString& caption, const QString& text) {
     QMessageBox box(parent);
-    PrepareBox(box, parent, caption, QString::fromStdString(ErrorReportText(message, "\n")));
+    PrepareBox(box, parent, caption, text);
     QPushButton* ok =
         box.addButton(QString::fromUtf8(ErrorReportOkCaption), QMessageBox::AcceptRole);
     QPushButton* cancel =
@@ -54,9 +54,9 @@ bool ShowErrorReportBox(QWidget* parent, const QString& caption, const std::stri
     return box.clickedButton() == ok;
 }
 
-void ShowBareMessageBox(QWidget* parent, const QString& caption, const std::string& message) {
+void ShowBareMessageBox(QWidget* parent, const QString& caption, const QString& text) {
     QMessageBox box(parent);
-    PrepareBox(box, parent, caption, QString::fromStdString(WithFullStop(message)));
+    PrepareBox(box, parent, caption, text);
     box.addButton(QMessageBox::Ok);
     box.exec();
 }

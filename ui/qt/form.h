@@ -3,6 +3,11 @@
 // description named after its class (":/TKALKULACKA" for TKalkulacka).
 
 #include <QWidget>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "form_description.h"
 
 // When set, creating a window class without a stored description throws
 // EResNotFound instead of giving an empty window. Set once at start-up.
@@ -11,10 +16,25 @@ extern bool RequireDerivedFormResource;
 class TForm : public QWidget {
     Q_OBJECT
 protected:
-    // formClass is the meta-object of the derived class: it names the stored
-    // description and holds the event handlers the description refers to.
-    TForm(const QMetaObject& formClass, QWidget* parent = nullptr);
+    // Reads the description of the declared class and builds the window from
+    // it, placed on the screen. Throws EResNotFound (see
+    // RequireDerivedFormResource) or EDescriptionError.
+    explicit TForm(const FormDeclaration& declaration, QWidget* parent = nullptr);
+
+    using ClickHandler = std::function<void(QObject* Sender)>;
+    // Wires each button's click to the handler its description names; throws
+    // EDescriptionError for a name the class has no handler of.
+    void ConnectStoredEvents(const std::map<std::string, ClickHandler, std::less<>>& handlers);
+
+    // The component of that name and kind; the description holds every
+    // component the class declares.
+    template <class Widget>
+    Widget* Component(const char* name) const {
+        auto* widget = findChild<Widget*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+        Q_ASSERT(widget != nullptr);
+        return widget;
+    }
 
 private:
-    void ConnectStoredEvents(const QMetaObject& formClass);
+    FormDescription description_;
 };

@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <QRadioButton>
 
+#include "radio_group.h"
+
 namespace {
 class RadioGroupKeyboard : public QObject {
 public:
@@ -43,11 +45,13 @@ private:
     }
 
     void UpdateTabStops() {
-        QRadioButton* stop = buttons_.value(0);
-        for (QRadioButton* button : buttons_)
-            if (button->isChecked()) stop = button;
-        for (QRadioButton* button : buttons_)
-            button->setFocusPolicy(button == stop ? Qt::StrongFocus : Qt::ClickFocus);
+        QList<bool> checked;
+        for (const QRadioButton* button : buttons_) checked.append(button->isChecked());
+        const std::optional<std::size_t> stop =
+            RadioGroupTabStop(std::span(checked.constData(), static_cast<std::size_t>(checked.size())));
+        for (qsizetype index = 0; index < buttons_.size(); ++index)
+            buttons_[index]->setFocusPolicy(stop == static_cast<std::size_t>(index) ? Qt::StrongFocus
+                                                                                     : Qt::ClickFocus);
     }
 
     QList<QRadioButton*> buttons_;

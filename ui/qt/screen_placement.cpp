@@ -7,8 +7,9 @@
 #include "window_on_screen.h"
 
 QPoint LeastMoveOnto(const QRect& frame, const QRect& available) {
-    return {PlacedAlong(frame.x(), frame.width(), available.x(), available.width()),
-            PlacedAlong(frame.y(), frame.height(), available.y(), available.height())};
+    const Box placed = PlacedInside({frame.x(), frame.y(), frame.width(), frame.height()},
+                                    {available.x(), available.y(), available.width(), available.height()});
+    return {placed.Left, placed.Top};
 }
 
 void PlaceOnScreen(QWidget* window) {

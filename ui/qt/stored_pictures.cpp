@@ -4,37 +4,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
-#include <QStack>
-#include <QXmlStreamReader>
-#include <QXmlStreamWriter>
 #include <utility>
-
-QByteArray WithoutPictures(const QByteArray& description, QList<StoredPicture>& pictures) {
-    QByteArray result;
-    QXmlStreamReader reader(description);
-    QXmlStreamWriter writer(&result);
-    QStack<QString> widgets;
-    while (!reader.atEnd()) {
-        reader.readNext();
-        if (reader.isStartElement() && reader.name() == QLatin1String("property") &&
-            reader.attributes().value(QLatin1String("name")) == QLatin1String("pixmap")) {
-            while (reader.readNextStartElement()) {
-                if (reader.name() == QLatin1String("pixmap"))
-                    pictures.append(
-                        {widgets.isEmpty() ? QString() : widgets.top(), reader.readElementText()});
-                else
-                    reader.skipCurrentElement();
-            }
-            continue;
-        }
-        if (reader.isStartElement() && reader.name() == QLatin1String("widget"))
-            widgets.push(reader.attributes().value(QLatin1String("name")).toString());
-        if (reader.isEndElement() && reader.name() == QLatin1String("widget") && !widgets.isEmpty())
-            widgets.pop();
-        writer.writeCurrentToken(reader);
-    }
-    return result;
-}
 
 namespace {
 // The part of a picture, drawn at the label's top-left corner, that falls
@@ -89,8 +59,7 @@ private:
 
 void ShowStoredPictures(QWidget* window, const QList<StoredPicture>& pictures) {
     for (const StoredPicture& picture : pictures) {
-        auto* label = window->findChild<QLabel*>(picture.widgetName);
-        if (label == nullptr) continue;
+        QLabel* label = picture.label;
         QImageReader reader(picture.path);
         const bool drawnAtCorner =
             label->alignment() == (Qt::AlignLeft | Qt::AlignTop) && !label->hasScaledContents();

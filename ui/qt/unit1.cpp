@@ -1,47 +1,48 @@
 #include "unit1.h"
 
 #include "application.h"
-#include "conversion.h"
 #include "label_caption.h"
+#include "press.h"
 #include "radio_group_keyboard.h"
+#include "unit1_declaration.h"
 
 TKalkulacka* Kalkulacka = nullptr;
 
 TKalkulacka::TKalkulacka(QWidget* parent)
-    : TForm(staticMetaObject, parent),
-      Image1(findChild<QLabel*>(QStringLiteral("Image1"))),
-      Label1(findChild<QLabel*>(QStringLiteral("Label1"))),
-      Label2(findChild<QLabel*>(QStringLiteral("Label2"))),
-      Label3(findChild<QLabel*>(QStringLiteral("Label3"))),
-      Label4(findChild<QLabel*>(QStringLiteral("Label4"))),
-      Prepocitaj(findChild<QPushButton*>(QStringLiteral("Prepocitaj"))),
-      Edit1(findChild<QLineEdit*>(QStringLiteral("Edit1"))),
-      RadioButton5(findChild<QRadioButton*>(QStringLiteral("RadioButton5"))),
-      RadioButton6(findChild<QRadioButton*>(QStringLiteral("RadioButton6"))),
-      RadioButton7(findChild<QRadioButton*>(QStringLiteral("RadioButton7"))),
-      RadioButton8(findChild<QRadioButton*>(QStringLiteral("RadioButton8"))) {
+    : TForm(TKalkulackaDeclaration, parent),
+      Image1(Component<QLabel>("Image1")),
+      Label1(Component<QLabel>("Label1")),
+      Label2(Component<QLabel>("Label2")),
+      Label3(Component<QLabel>("Label3")),
+      Label4(Component<QLabel>("Label4")),
+      Prepocitaj(Component<QPushButton>("Prepocitaj")),
+      Edit1(Component<QLineEdit>("Edit1")),
+      RadioButton5(Component<QRadioButton>("RadioButton5")),
+      RadioButton6(Component<QRadioButton>("RadioButton6")),
+      RadioButton7(Component<QRadioButton>("RadioButton7")),
+      RadioButton8(Component<QRadioButton>("RadioButton8")) {
+    ConnectStoredEvents({{std::string(PrepocitajClickName),
+                          [this](QObject* Sender) { PrepocitajClick(Sender); }}});
     KeepRadioGroupKeyboardReachable(this);
-    if (Edit1 != nullptr) Edit1->setFocus();  // the user can type the amount at once
+    Edit1->setFocus();  // the user can type the amount at once
 }
 
 void TKalkulacka::PrepocitajClick(QObject* Sender) {
     (void)Sender;
     const int checkedRow = CheckedRow([this](std::string_view name) {
-        const auto* choice = findChild<QRadioButton*>(QString::fromUtf8(name));
-        return choice != nullptr && choice->isChecked();
+        return Component<QRadioButton>(std::string(name).c_str())->isChecked();
     });
-
-    Captions captions{Label2->text().toStdString(), Label3->text().toStdString()};
-    // Captions written before a failure stay written, as on success.
-    struct ShowCaptions {
-        TKalkulacka* window;
-        Captions& captions;
-        ~ShowCaptions() {
-            const QString warning = QString::fromStdString(captions.Label2);
-            const QString result = QString::fromStdString(captions.Label3);
-            if (window->Label2->text() != warning) SetLabelCaption(window->Label2, warning);
-            if (window->Label3->text() != result) SetLabelCaption(window->Label3, result);
-        }
-    } show{this, captions};
-    Convert(Edit1->text().toStdString(), checkedRow, Application::Instance()->Settings(), captions);
+    const PressOutcome outcome =
+        Press(Edit1->text().toStdString(), checkedRow,
+              {Label2->text().toStdString(), Label3->text().toStdString()},
+              Application::Instance()->Settings());
+    // Only a caption that changes is set again, so that screen readers
+    // announce real changes only.
+    const auto show = [](QLabel* label, const std::string& caption) {
+        const QString text = QString::fromStdString(caption);
+        if (label->text() != text) SetLabelCaption(label, text);
+    };
+    show(Label2, outcome.NewCaptions.Label2);
+    show(Label3, outcome.NewCaptions.Label3);
+    if (outcome.Error) std::rethrow_exception(outcome.Error);
 }

@@ -27,7 +27,7 @@ public:
     QRadioButton* RadioButton8;
 
     // Converts the amount in Edit1 to the checked currency.
-    Q_INVOKABLE void PrepocitajClick(QObject* Sender);
+    void PrepocitajClick(QObject* Sender);
 };
 
 extern TKalkulacka* Kalkulacka;

@@ -15,11 +15,6 @@
 
 namespace {
 
-[[noreturn]] void EndProcessNow(int exitCode) {
-    std::fflush(nullptr);
-    ExitProcess(static_cast<UINT>(exitCode));
-}
-
 std::string ModulePath() {
     std::wstring path(MAX_PATH, L'\0');
     for (;;) {
@@ -43,7 +38,7 @@ std::vector<std::string> CommandLineArguments() {
 }
 
 // The return addresses of the reporting code, as the debug log's back-trace.
-std::vector<std::string> Backtrace() {
+std::vector<std::string> ReturnAddresses() {
     void* frames[32];
     const USHORT count = RtlCaptureStackBackTrace(1, 32, frames, nullptr);
     std::vector<std::string> lines;
@@ -64,18 +59,20 @@ Application& Application::Instance() {
 
 void Application::Initialize(HINSTANCE instance) {
     settings_ = FormatSettingsFromUserLocale();
-    title_ = ApplicationTitle(ModulePath());
+    const std::string title = ApplicationTitle(ModulePath());
 
     const std::vector<std::string> arguments = CommandLineArguments();
     std::vector<std::string_view> views(arguments.begin(), arguments.end());
-    const std::wstring variable = Wide(title_ + "_debuglog");
+    const std::wstring variable = Wide(title + "_debuglog");
     std::string environmentValue;
     if (const DWORD length = GetEnvironmentVariableW(variable.c_str(), nullptr, 0)) {
         std::wstring value(length, L'\0');
         value.resize(GetEnvironmentVariableW(variable.c_str(), value.data(), length));
         environmentValue = Utf8(value);
     }
-    debugLog_ = DebugLogPath(views, environmentValue.empty() ? nullptr : environmentValue.c_str());
+    reportPolicy_ = std::make_unique<ErrorReportPolicy>(
+        static_cast<ReportPlatform&>(*this), title,
+        DebugLogPath(views, environmentValue.empty() ? nullptr : environmentValue.c_str()), "\r\n");
 
     icon_ = LoadIconW(instance, L"MAINICON");
 }
@@ -100,30 +97,25 @@ int Application::Run(HWND mainWindow) {
     return ExitCodeNormal;
 }
 
-bool Application::Report(const std::string& message) {
-    if (debugLog_) AppendHandleExceptionToDebugLog(*debugLog_, message, Backtrace());
-    reporting_ = true;
-    const ErrorReportAnswer answer =
-        ShowErrorReportBox(mainWindow_, title_, ErrorReportText(message, "\r\n"));
-    reporting_ = false;
-    return answer == ErrorReportAnswer::Ok;
-}
-
 void Application::HandleException(std::exception_ptr error) noexcept {
-    if (reporting_) EndProcessNow(ExitCodeNormal);
-    try {
-        const std::optional<std::string> message = ReportedMessage(error);
-        if (!message) return;
-        if (!Report(*message)) EndProcessNow(ExitCodeNormal);
-    } catch (...) {
-        EndProcessNow(ExitCodeNormal);
-    }
+    reportPolicy_->HandleException(error);
 }
 
 void Application::StartupFailed(std::exception_ptr error) noexcept {
-    try {
-        if (const std::optional<std::string> message = ReportedMessage(error)) Report(*message);
-    } catch (...) {
-    }
-    EndProcessNow(ExitCodeStartupFailure);
+    reportPolicy_->StartupFailed(error);
+}
+
+ReportAnswer Application::ShowBox(ExceptionDialogKind kind, const std::string& caption,
+                                  const std::string& text) {
+    (void)kind;  // the program always shows the OK/Cancel form
+    return ShowErrorReportBox(mainWindow_, caption, text) == ErrorReportAnswer::Ok
+               ? ReportAnswer::Ok
+               : ReportAnswer::Cancel;
+}
+
+std::vector<std::string> Application::Backtrace() { return ReturnAddresses(); }
+
+void Application::EndProcess(int exitCode) {
+    std::fflush(nullptr);
+    ExitProcess(static_cast<UINT>(exitCode));
 }

@@ -5,12 +5,13 @@
 #include <windows.h>
 
 #include <exception>
-#include <optional>
+#include <memory>
 #include <string>
 
 #include "number_text.h"
+#include "report_policy.h"
 
-class Application {
+class Application : private ReportPlatform {
 public:
     static Application& Instance();
 
@@ -28,9 +29,7 @@ public:
     // returns the exit code.
     int Run(HWND mainWindow);
 
-    // Reports the error in flight (call inside a catch block) unless it is
-    // an EAbort. Cancel in the report ends the process at once with
-    // ExitCodeNormal; so does an error raised while a report is shown.
+    // Reports the error unless it is an EAbort (see ErrorReportPolicy).
     void HandleException(std::exception_ptr error) noexcept;
 
     // Reports a failed start-up and ends the process with
@@ -38,13 +37,13 @@ public:
     [[noreturn]] void StartupFailed(std::exception_ptr error) noexcept;
 
 private:
-    // False when the user chose Cancel.
-    bool Report(const std::string& message);
+    ReportAnswer ShowBox(ExceptionDialogKind kind, const std::string& caption,
+                         const std::string& text) override;
+    std::vector<std::string> Backtrace() override;
+    [[noreturn]] void EndProcess(int exitCode) override;
 
     HICON icon_ = nullptr;
     HWND mainWindow_ = nullptr;
     FormatSettings settings_;
-    std::string title_;
-    std::optional<std::string> debugLog_;
-    bool reporting_ = false;
+    std::unique_ptr<ErrorReportPolicy> reportPolicy_;  // made by Initialize
 };

@@ -5,30 +5,54 @@
 
 #include <cctype>
 
+#include "font_faces.h"
 #include "wide_text.h"
 
 namespace {
 
-BYTE CharsetOf(std::string_view name) {
-    if (name == "ANSI_CHARSET") return ANSI_CHARSET;
-    if (name == "SHIFTJIS_CHARSET") return SHIFTJIS_CHARSET;
-    if (name == "SYMBOL_CHARSET") return SYMBOL_CHARSET;
-    if (name == "EASTEUROPE_CHARSET") return EASTEUROPE_CHARSET;
+BYTE CharsetOf(FontCharset charset) {
+    switch (charset) {
+        case FontCharset::Ansi:
+            return ANSI_CHARSET;
+        case FontCharset::ShiftJis:
+            return SHIFTJIS_CHARSET;
+        case FontCharset::Symbol:
+            return SYMBOL_CHARSET;
+        case FontCharset::EastEurope:
+            return EASTEUROPE_CHARSET;
+        case FontCharset::Default:
+            break;
+    }
     return DEFAULT_CHARSET;
 }
 
-BYTE PitchOf(std::string_view name) {
-    if (name == "fpVariable") return VARIABLE_PITCH;
-    if (name == "fpFixed") return FIXED_PITCH;
+BYTE PitchOf(FontPitch pitch) {
+    switch (pitch) {
+        case FontPitch::fpVariable:
+            return VARIABLE_PITCH;
+        case FontPitch::fpFixed:
+            return FIXED_PITCH;
+        case FontPitch::fpDefault:
+            break;
+    }
     return DEFAULT_PITCH;
 }
 
-BYTE QualityOf(std::string_view name) {
-    if (name == "fqDraft") return DRAFT_QUALITY;
-    if (name == "fqProof") return PROOF_QUALITY;
-    if (name == "fqNonAntialiased") return NONANTIALIASED_QUALITY;
-    if (name == "fqAntialiased") return ANTIALIASED_QUALITY;
-    if (name == "fqCleartype") return CLEARTYPE_QUALITY;
+BYTE QualityOf(FontQuality quality) {
+    switch (quality) {
+        case FontQuality::fqDraft:
+            return DRAFT_QUALITY;
+        case FontQuality::fqProof:
+            return PROOF_QUALITY;
+        case FontQuality::fqNonAntialiased:
+            return NONANTIALIASED_QUALITY;
+        case FontQuality::fqAntialiased:
+            return ANTIALIASED_QUALITY;
+        case FontQuality::fqCleartype:
+            return CLEARTYPE_QUALITY;
+        case FontQuality::fqDefault:
+            break;
+    }
     return DEFAULT_QUALITY;
 }
 
@@ -62,18 +86,20 @@ bool FaceInstalled(const std::wstring& face) {
 
 }  // namespace
 
-// A face name beginning with "@" (a face's vertical form) falls back to the
-// face without it. A face that is not installed is left to the system's
-// substitution with any character set, so that the letters are there (a
-// Shift-JIS substitute may have no Latin letters at all).
+// A face asked for in place of the stored one (a stand-in, or one left to
+// the system's substitution) is asked for with any character set, so that
+// the letters are there: a Shift-JIS substitute may have no Latin letters.
 HFONT CreateDescribedFont(const FontDescription& font) {
-    std::wstring face = Wide(font.Family);
-    BYTE charset = CharsetOf(font.Charset);
-    if (face.starts_with(L'@') && !FaceInstalled(face)) face.erase(0, 1);
-    if (!FaceInstalled(face)) charset = DEFAULT_CHARSET;
+    const auto installed = [](std::string_view face) { return FaceInstalled(Wide(face)); };
+    const std::string asked = FaceToAskFor(font.Face, installed);
+    const std::string_view withoutMark =
+        std::string_view(font.Face).substr(font.Face.starts_with('@') ? 1 : 0);
+    const bool storedFace = (asked == font.Face || asked == withoutMark) && installed(asked);
+    const BYTE charset = storedFace ? CharsetOf(font.Charset) : DEFAULT_CHARSET;
     return CreateFontW(font.Height, 0, 0, 0, font.Bold ? FW_BOLD : FW_NORMAL, font.Italic, FALSE,
                        FALSE, charset, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                       QualityOf(font.Quality), PitchOf(font.Pitch) | FF_DONTCARE, face.c_str());
+                       QualityOf(font.Quality), PitchOf(font.Pitch) | FF_DONTCARE,
+                       Wide(asked).c_str());
 }
 
 HFONT CreateDefaultControlFont() {
@@ -84,11 +110,11 @@ HFONT CreateDefaultControlFont() {
     return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
 }
 
-COLORREF NamedColor(std::string_view name) {
-    if (name == "clRed") return RGB(255, 0, 0);
-    if (name == "clLime") return RGB(0, 255, 0);
-    if (name == "clBlue") return RGB(0, 0, 255);
-    if (name == "clWindow") return GetSysColor(COLOR_WINDOW);
+COLORREF ColorOf(std::optional<NamedColour> colour) {
+    if (colour == NamedColour::clWindow) return GetSysColor(COLOR_WINDOW);
+    if (colour)
+        if (const std::optional<RgbColour> value = FixedValueOf(*colour))
+            return RGB(value->Red, value->Green, value->Blue);
     return GetSysColor(COLOR_WINDOWTEXT);
 }
 

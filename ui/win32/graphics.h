@@ -3,20 +3,23 @@
 
 #include <windows.h>
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "form_description.h"
+#include "named_colours.h"
 
-// CreateFontW with the stored height, character set, style, pitch and quality
-// (see graphics.cpp for a face that is not installed).
+// CreateFontW with the stored height, character set, style, pitch and quality,
+// for the face FaceToAskFor chooses.
 HFONT CreateDescribedFont(const FontDescription& font);
 
 // The font the toolkit gives a control without a font of its own.
 HFONT CreateDefaultControlFont();
 
-// A named colour: clRed, clLime, clBlue are the RGB primaries, clWindow the
-// system window colour; clDefault (or nothing) is the system text colour.
-COLORREF NamedColor(std::string_view name);
+// A named colour: clWindow is the system window colour; clDefault (or
+// nothing stored) the system text colour.
+COLORREF ColorOf(std::optional<NamedColour> colour);
 
 // The resource that holds a picture the description refers to by its path:
 // the file name in capitals with "." as "_" (":/images/background.jpg" is

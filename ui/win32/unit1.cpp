@@ -5,14 +5,19 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <optional>
+#include <span>
 #include <stdexcept>
 
 #include "application.h"
 #include "conversion.h"
 #include "error_report.h"
 #include "graphics.h"
+#include "press.h"
+#include "radio_group.h"
+#include "unit1_declaration.h"
 #include "wide_text.h"
-#include "window_placement.h"
+#include "window_on_screen.h"
 
 bool RequireDerivedFormResource = false;
 TKalkulacka* Kalkulacka = nullptr;
@@ -63,17 +68,33 @@ bool IsChecked(HWND radioButton) {
 
 }  // namespace
 
-TKalkulacka::TKalkulacka(HINSTANCE instance) {
+TKalkulacka::TKalkulacka(HINSTANCE instance)
+    : TKalkulacka(instance, ResourceBytes(instance, L"TKALKULACKA")) {}
+
+TKalkulacka::TKalkulacka(HINSTANCE instance, std::string_view storedDescription) {
+    try {
+        Create(instance, storedDescription);
+    } catch (...) {
+        if (Kalkulacka == this) Kalkulacka = nullptr;  // refers to no window that failed
+        throw;
+    }
+}
+
+TKalkulacka::ClickHandler TKalkulacka::HandlerNamed(std::string_view name) {
+    if (name == PrepocitajClickName) return &TKalkulacka::PrepocitajClick;
+    return nullptr;
+}
+
+void TKalkulacka::Create(HINSTANCE instance, std::string_view stored) {
     Kalkulacka = this;
-    const std::string_view stored = ResourceBytes(instance, L"TKALKULACKA");
     if (stored.empty()) {
         if (RequireDerivedFormResource)
-            throw EResNotFound(FormResourceNotFoundMessage("TKalkulacka"));
-        description_.ClassName = "TKalkulacka";
+            throw EResNotFound(FormResourceNotFoundMessage(TKalkulackaDeclaration.ClassName));
+        description_.ClassName = TKalkulackaDeclaration.ClassName;
     } else {
-        description_ = ReadFormDescription(stored);
+        description_ = ReadFormDescription(stored, TKalkulackaDeclaration);
     }
-    windowColor_ = NamedColor(description_.Color.empty() ? "clWindow" : description_.Color);
+    windowColor_ = ColorOf(description_.Colour.value_or(NamedColour::clWindow));
     windowBrush_ = CreateSolidBrush(windowColor_);
     defaultFont_ = CreateDefaultControlFont();
 
@@ -136,7 +157,7 @@ void TKalkulacka::CreateComponents(HINSTANCE instance) {
             graphic->Bounds = bounds;
             graphic->Caption = Wide(component.Text);
             graphic->Font = font;
-            graphic->Color = NamedColor(component.Color);
+            graphic->Color = ColorOf(component.Colour);
             if (component.Kind == ComponentKind::Picture) {
                 const std::wstring name = PictureResourceName(component.Picture);
                 const std::string_view bytes = ResourceBytes(instance, name.c_str());
@@ -172,20 +193,30 @@ void TKalkulacka::CreateComponents(HINSTANCE instance) {
             reinterpret_cast<HMENU>(static_cast<INT_PTR>(id++)), instance, nullptr);
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
         if (component.Kind == ComponentKind::RadioButton) {
-            radioButtons_.push_back(control);
-            controlColors_.emplace_back(control, NamedColor(component.Color));
+            controlColors_.emplace_back(control, ColorOf(component.Colour));
             // A themed radio button ignores the text colour it is given.
-            if (!component.Color.empty() && component.Color != "clDefault")
+            if (component.Colour.value_or(NamedColour::clDefault) != NamedColour::clDefault)
                 SetWindowTheme(control, L"", L"");
+        }
+        if (!component.OnClick.empty()) {
+            const ClickHandler handler = HandlerNamed(component.OnClick);
+            if (handler == nullptr || component.Kind != ComponentKind::Button)
+                throw EDescriptionError("Invalid description of " + description_.ClassName +
+                                        ": <widget name=\"" + component.Name + "\">: " +
+                                        description_.ClassName + " has no button handler " +
+                                        component.OnClick);
+            clickHandlers_.emplace(control, handler);
         }
         controls.emplace(component.Name, control);
     }
 
     // The tab order is the controls' order among their siblings.
     HWND previous = HWND_TOP;
-    for (const std::string& name : description_.TabOrder) {
+    for (const std::string& name : description_.TabOrder()) {
         const auto found = controls.find(name);
         if (found == controls.end()) continue;
+        if (description_.Find(name)->Kind == ComponentKind::RadioButton)
+            radioButtons_.push_back(found->second);
         SetWindowPos(found->second, previous, 0, 0, 0, 0,
                      SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOREDRAW);
         previous = found->second;
@@ -212,8 +243,6 @@ void TKalkulacka::CreateComponents(HINSTANCE instance) {
     RadioButton6 = control("RadioButton6");
     RadioButton7 = control("RadioButton7");
     RadioButton8 = control("RadioButton8");
-    if (Label2 == nullptr || Label3 == nullptr || Edit1 == nullptr || Prepocitaj == nullptr)
-        throw std::runtime_error("The stored description of TKalkulacka lacks a component");
     KeepRadioGroupReachable();
 }
 
@@ -222,23 +251,16 @@ void TKalkulacka::PrepocitajClick(void* Sender) {
     const int length = GetWindowTextLengthW(Edit1);
     std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
     text.resize(static_cast<std::size_t>(GetWindowTextW(Edit1, text.data(), length + 1)));
-
     const int checkedRow = CheckedRow([this](std::string_view name) {
         const auto choice = controls_.find(name);
         return choice != controls_.end() && IsChecked(choice->second);
     });
-
-    Captions captions{Utf8(Label2->Caption), Utf8(Label3->Caption)};
-    // Captions written before a failure stay written, as on success.
-    struct ShowCaptions {
-        TKalkulacka* window;
-        Captions& captions;
-        ~ShowCaptions() {
-            window->SetLabelCaption(*window->Label2, captions.Label2);
-            window->SetLabelCaption(*window->Label3, captions.Label3);
-        }
-    } show{this, captions};
-    Convert(Utf8(text), checkedRow, Application::Instance().Settings(), captions);
+    const PressOutcome outcome = Press(Utf8(text), checkedRow,
+                                       {Utf8(Label2->Caption), Utf8(Label3->Caption)},
+                                       Application::Instance().Settings());
+    SetLabelCaption(*Label2, outcome.NewCaptions.Label2);
+    SetLabelCaption(*Label3, outcome.NewCaptions.Label3);
+    if (outcome.Error) std::rethrow_exception(outcome.Error);
 }
 
 void TKalkulacka::SetLabelCaption(TGraphicControl& label, const std::string& caption) {
@@ -249,20 +271,24 @@ void TKalkulacka::SetLabelCaption(TGraphicControl& label, const std::string& cap
     if (label.Description->AutoSize) label.Bounds = AutoSizedBounds(before, label.Caption, label.Font);
     // Only the label's old and new boxes are painted again, widened for the
     // slant of italic letters, which reaches past the measured box.
-    const int slant = label.Description->Font ? std::abs(label.Description->Font->Height) / 2 : 0;
+    const int slant = label.Description->Font ? label.Description->Font->PixelSize() / 2 : 0;
     for (RECT changed : {before, label.Bounds}) {
         InflateRect(&changed, slant, 0);
         InvalidateRect(handle_, &changed, FALSE);
     }
 }
 
-// While no radio button is checked the first one is the group's tab stop,
-// afterwards only the checked one; the arrow keys move within the group.
+// The group's one tab stop (see RadioGroupTabStop); the arrow keys move
+// within the group.
 void TKalkulacka::KeepRadioGroupReachable() {
-    bool anyChecked = false;
-    for (HWND radioButton : radioButtons_) anyChecked = anyChecked || IsChecked(radioButton);
-    for (HWND radioButton : radioButtons_) {
-        const bool tabStop = anyChecked ? IsChecked(radioButton) : radioButton == RadioButton5;
+    const std::unique_ptr<bool[]> checked(new bool[radioButtons_.size() + 1]);
+    for (std::size_t index = 0; index < radioButtons_.size(); ++index)
+        checked[index] = IsChecked(radioButtons_[index]);
+    const std::optional<std::size_t> stop =
+        RadioGroupTabStop(std::span(checked.get(), radioButtons_.size()));
+    for (std::size_t index = 0; index < radioButtons_.size(); ++index) {
+        HWND radioButton = radioButtons_[index];
+        const bool tabStop = stop == index;
         LONG_PTR style = GetWindowLongPtrW(radioButton, GWL_STYLE);
         style = tabStop ? (style | WS_TABSTOP) : (style & ~static_cast<LONG_PTR>(WS_TABSTOP));
         SetWindowLongPtrW(radioButton, GWL_STYLE, style);
@@ -363,8 +389,9 @@ LRESULT TKalkulacka::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_COMMAND:
             if (HIWORD(wParam) == BN_CLICKED && lParam != 0) {
                 HWND control = reinterpret_cast<HWND>(lParam);
-                if (control == Prepocitaj) {
-                    PrepocitajClick(Prepocitaj);
+                if (const auto handler = clickHandlers_.find(control);
+                    handler != clickHandlers_.end()) {
+                    (this->*handler->second)(control);
                 } else if (std::find(radioButtons_.begin(), radioButtons_.end(), control) !=
                            radioButtons_.end()) {
                     KeepRadioGroupReachable();

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "form_description.h"
@@ -29,8 +30,11 @@ struct TGraphicControl {
 class TKalkulacka {
 public:
     // Reads the description and creates the window and its controls (not yet
-    // shown). Throws EResNotFound without a description.
+    // shown). Throws EResNotFound without a description (see
+    // RequireDerivedFormResource), EDescriptionError for an invalid one.
     explicit TKalkulacka(HINSTANCE instance);
+    // The same from the given description rather than the resource.
+    TKalkulacka(HINSTANCE instance, std::string_view storedDescription);
     ~TKalkulacka();
     TKalkulacka(const TKalkulacka&) = delete;
     TKalkulacka& operator=(const TKalkulacka&) = delete;
@@ -54,6 +58,11 @@ public:
     HWND RadioButton8 = nullptr;
 
 private:
+    using ClickHandler = void (TKalkulacka::*)(void* Sender);
+    // The handlers a description may name, by name.
+    static ClickHandler HandlerNamed(std::string_view name);
+
+    void Create(HINSTANCE instance, std::string_view storedDescription);
     static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void CreateComponents(HINSTANCE instance);
@@ -71,7 +80,8 @@ private:
     std::vector<HFONT> fonts_;
     std::vector<std::unique_ptr<TGraphicControl>> graphics_;  // in stored (painting) order
     std::map<std::string, HWND, std::less<>> controls_;    // the system controls by name
-    std::vector<HWND> radioButtons_;                          // in stored order
+    std::vector<HWND> radioButtons_;                          // in tab order
+    std::map<HWND, ClickHandler> clickHandlers_;
     std::vector<std::pair<HWND, COLORREF>> controlColors_;
 };
 

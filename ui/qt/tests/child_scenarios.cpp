@@ -7,28 +7,49 @@
 #include <stdexcept>
 
 #include "application.h"
+#include "unit1_declaration.h"
 #include "window_fixture.h"
 
 namespace {
-// A window class for which no stored description exists.
-class TMissing : public TForm {
-    Q_OBJECT
-public:
-    TMissing() : TForm(staticMetaObject) {}
-};
-
-// Raises an error from an event handler whenever it gets an event.
-class FailingReceiver : public QObject {
-public:
-    bool event(QEvent*) override { throw std::runtime_error("second error"); }
-};
-
 void Print(const ShownReport& shown) {
     std::fputs(
         (shown.caption + QLatin1Char('\n') + shown.text + QLatin1Char('\n')).toUtf8().constData(),
         stdout);
     std::fflush(stdout);
 }
+
+// A window class for which no stored description exists.
+class TMissing : public TForm {
+    Q_OBJECT
+public:
+    TMissing() : TForm(FormDeclaration{"TMissing", {}}) {}
+};
+
+// A window class declaring the calculator's components, whose description
+// lacks Label3.
+class TLacking : public TForm {
+    Q_OBJECT
+public:
+    TLacking() : TForm(FormDeclaration{"TLacking", TKalkulackaComponents}) {}
+};
+
+template <class Form>
+int CreateAnswering(const QString& button) {
+    static ShownReport shown;
+    WhenReportShows(shown, [button](QMessageBox& box) {
+        Print(shown);
+        ClickButton(box, button);
+    });
+    Form* form = nullptr;
+    Application::Instance()->CreateForm(form);
+    return ReturnedToWindow;
+}
+
+// Raises an error from an event handler whenever it gets an event.
+class FailingReceiver : public QObject {
+public:
+    bool event(QEvent*) override { throw std::runtime_error("second error"); }
+};
 
 int PressAbcAnswering(std::function<void(QMessageBox&)> answer) {
     static ShownReport shown;
@@ -67,18 +88,10 @@ int RunChildScenario(const std::string& name) {
         delete window;
         return exitCode;
     }
-    if (name == "startup-missing-ok" || name == "startup-missing-cancel") {
-        static ShownReport shown;
-        const QString button =
-            name == "startup-missing-ok" ? QStringLiteral("&OK") : QStringLiteral("Cancel");
-        WhenReportShows(shown, [button](QMessageBox& box) {
-            Print(shown);
-            ClickButton(box, button);
-        });
-        TMissing* missing = nullptr;
-        Application::Instance()->CreateForm(missing);
-        return ReturnedToWindow;
-    }
+    if (name == "startup-missing-ok") return CreateAnswering<TMissing>(QStringLiteral("&OK"));
+    if (name == "startup-missing-cancel")
+        return CreateAnswering<TMissing>(QStringLiteral("Cancel"));
+    if (name == "startup-lacking-ok") return CreateAnswering<TLacking>(QStringLiteral("&OK"));
     std::fprintf(stderr, "no scenario named %s\n", name.c_str());
     return 2;
 }

@@ -82,6 +82,18 @@ private slots:
                            "corruption.\nPress Cancel to kill the program.\n"));
     }
 
+    // A description that lacks a component the class declares stops the
+    // start-up with an error that names it.
+    void storedDescriptionLackingAComponent() {
+        const Ended ended = RunScenario(QStringLiteral("startup-lacking-ok"));
+        QCOMPARE(ended.exitCode, 217);
+        QCOMPARE(ended.output,
+                 QStringLiteral("kalkulacka\nInvalid description of TLacking: <widget "
+                                "name=\"Label3\">: missing; TLacking declares it.\n\nPress OK to "
+                                "ignore and risk data corruption.\nPress Cancel to kill the "
+                                "program.\n"));
+    }
+
     void debugLogOnlyWhenAsked() {
         QTemporaryDir directory;
         QVERIFY(directory.isValid());

@@ -1,12 +1,42 @@
 // The window as it opens: texts, places, fonts, colours, picture and stacking.
 
+#include <QFile>
 #include <QFontDatabase>
 #include <QImage>
 #include <QTest>
 
+#include "form_description.h"
 #include "substitute_fonts.h"
 #include "test_registry.h"
+#include "unit1_declaration.h"
 #include "window_fixture.h"
+
+namespace {
+FormDescription StoredDescription() {
+    QFile file(QStringLiteral(":/TKALKULACKA"));
+    if (!file.open(QIODevice::ReadOnly)) qFatal("no stored description");
+    const QByteArray document = file.readAll();
+    return ReadFormDescription(std::string_view(document.constData(), document.size()),
+                               TKalkulackaDeclaration);
+}
+
+QRect RectOf(const Box& box) { return {box.Left, box.Top, box.Width, box.Height}; }
+
+const char* QtClassOf(ComponentKind kind) {
+    switch (kind) {
+        case ComponentKind::RadioButton:
+            return "QRadioButton";
+        case ComponentKind::Edit:
+            return "QLineEdit";
+        case ComponentKind::Button:
+            return "QPushButton";
+        case ComponentKind::Picture:
+        case ComponentKind::Label:
+            break;
+    }
+    return "QLabel";
+}
+}  // namespace
 
 class FreshWindowTest : public QObject {
     Q_OBJECT
@@ -16,52 +46,49 @@ private slots:
     void init() { window = OpenFreshWindow(); }
     void cleanup() { window.reset(); }
 
-    void texts() {
-        QCOMPARE(window->windowTitle(), QStringLiteral("Kalkulacka"));
-        QCOMPARE(window->Label1->text(), QStringLiteral("Z"));
-        QCOMPARE(window->Label4->text(), QStringLiteral("EURO"));
-        QCOMPARE(window->Label2->text(), QStringLiteral("Na"));
-        QCOMPARE(window->Label3->text(), QString());
-        QCOMPARE(window->Edit1->text(), QString());
-        QCOMPARE(window->Prepocitaj->text(), QStringLiteral("Prepocitaj"));
-        const QList<QRadioButton*> choices{window->RadioButton5, window->RadioButton6,
-                                           window->RadioButton7, window->RadioButton8};
-        const QStringList captions{"Zlote", "Dolar", "Libra", "CZK"};
-        for (int index = 0; index < 4; ++index) {
-            QCOMPARE(choices[index]->text(), captions[index]);
-            QVERIFY(!choices[index]->isChecked());
+    // Every component where the description puts it, with its text and font.
+    void componentsAsStored() {
+        const FormDescription stored = StoredDescription();
+        QCOMPARE(window->windowTitle(), QString::fromStdString(stored.Caption));
+        QCOMPARE(window->geometry(), RectOf(stored.Bounds));
+        const QStringList installed = QFontDatabase::families();
+        const QColor systemText = QPalette().color(QPalette::WindowText);
+        QCOMPARE(window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(),
+                 static_cast<qsizetype>(stored.Components.size()));
+        for (const ComponentDescription& component : stored.Components) {
+            const QString name = QString::fromStdString(component.Name);
+            auto* widget = window->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
+            QVERIFY2(widget != nullptr, qPrintable(name));
+            QCOMPARE(widget->metaObject()->className(), QtClassOf(component.Kind));
+            QCOMPARE(widget->pos(), RectOf(component.Bounds).topLeft());
+            // Labels, radio buttons and the edit's height follow their text.
+            if (component.Kind == ComponentKind::Button || component.Kind == ComponentKind::Picture)
+                QCOMPARE(widget->size(), RectOf(component.Bounds).size());
+            if (component.Kind == ComponentKind::Edit) QCOMPARE(widget->width(), component.Bounds.Width);
+            QCOMPARE(widget->property("text").toString(), QString::fromStdString(component.Text));
+            QCOMPARE(widget->accessibleName(), QString::fromStdString(component.AccessibleName));
+            if (component.Font) {
+                const QFont font = widget->font();
+                const QString asked = InstalledFaceFor(QString::fromStdString(component.Font->Face), installed);
+                QCOMPARE(font.families(), QStringList{asked});
+                QCOMPARE(font.pixelSize(), component.Font->PixelSize());
+                QCOMPARE(font.bold(), component.Font->Bold);
+                QCOMPARE(font.italic(), component.Font->Italic);
+                const QFontInfo shown(font);
+                QCOMPARE(shown.pixelSize(), component.Font->PixelSize());
+                // Where several foundries have the face, the family reads "Face [FOUNDRY]".
+                QCOMPARE(shown.family().section(QStringLiteral(" ["), 0, 0), asked);
+            }
+            if (component.Colour) {
+                const std::optional<RgbColour> fixed = FixedValueOf(*component.Colour);
+                const QColor expected = fixed ? QColor(fixed->Red, fixed->Green, fixed->Blue) : systemText;
+                QCOMPARE(widget->palette().color(QPalette::WindowText), expected);
+            }
         }
+        for (QRadioButton* choice : {window->RadioButton5, window->RadioButton6,
+                                     window->RadioButton7, window->RadioButton8})
+            QVERIFY(!choice->isChecked());
         QVERIFY(!window->Prepocitaj->isDefault() && !window->Prepocitaj->autoDefault());
-    }
-
-    void places_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QPoint>("topLeft");
-        QTest::newRow("RadioButton5") << "RadioButton5" << QPoint(392, 160);
-        QTest::newRow("RadioButton6") << "RadioButton6" << QPoint(396, 294);
-        QTest::newRow("RadioButton7") << "RadioButton7" << QPoint(396, 100);
-        QTest::newRow("RadioButton8") << "RadioButton8" << QPoint(396, 224);
-        QTest::newRow("Edit1") << "Edit1" << QPoint(72, 160);
-        QTest::newRow("Prepocitaj") << "Prepocitaj" << QPoint(72, 298);
-        QTest::newRow("Image1") << "Image1" << QPoint(-744, 0);
-        QTest::newRow("Label1") << "Label1" << QPoint(72, 48);
-        QTest::newRow("Label4") << "Label4" << QPoint(72, 96);
-        QTest::newRow("Label2") << "Label2" << QPoint(415, 56);
-        QTest::newRow("Label3") << "Label3" << QPoint(76, 213);
-    }
-    void places() {
-        QFETCH(QString, name);
-        QFETCH(QPoint, topLeft);
-        const auto* component = window->findChild<QWidget*>(name);
-        QVERIFY(component != nullptr);
-        QCOMPARE(component->pos(), topLeft);
-    }
-
-    void windowAndFixedSizes() {
-        QCOMPARE(window->geometry(), QRect(1107, 126, 622, 441));
-        QCOMPARE(window->Prepocitaj->size(), QSize(75, 25));
-        QCOMPARE(window->Image1->size(), QSize(1376, 992));
-        QCOMPARE(window->Edit1->width(), 80);
     }
 
     // Captions in a substituted face are never clipped.
@@ -80,47 +107,8 @@ private slots:
         QVERIFY(window->Edit1->height() >= window->Edit1->fontMetrics().height());
     }
 
-    void fonts_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("face");
-        QTest::addColumn<QString>("substitute");
-        QTest::addColumn<bool>("bold");
-        QTest::addColumn<bool>("italic");
-        QTest::newRow("A on RadioButton7") << "RadioButton7"
-                                           << "Bauhaus 93"
-                                           << "URW Gothic" << true << false;
-        QTest::newRow("A on Label4") << "Label4"
-                                     << "Bauhaus 93"
-                                     << "URW Gothic" << true << false;
-        QTest::newRow("B on Label1") << "Label1"
-                                     << "Adobe Gothic Std B"
-                                     << "DejaVu Sans" << true << false;
-        QTest::newRow("B on Label2") << "Label2"
-                                     << "Adobe Gothic Std B"
-                                     << "DejaVu Sans" << true << false;
-        QTest::newRow("C on Label3") << "Label3"
-                                     << "Bauhaus 93"
-                                     << "URW Gothic" << false << true;
-    }
-    void fonts() {
-        QFETCH(QString, name);
-        QFETCH(QString, face);
-        QFETCH(QString, substitute);
-        QFETCH(bool, bold);
-        QFETCH(bool, italic);
-        const QFont font = window->findChild<QWidget*>(name)->font();
-        const QString asked = QFontDatabase::hasFamily(face) ? face : substitute;
-        QCOMPARE(font.families(), QStringList{asked});
-        QCOMPARE(font.pixelSize(), 29);
-        QCOMPARE(font.bold(), bold);
-        QCOMPARE(font.italic(), italic);
-        const QFontInfo shown(font);
-        QCOMPARE(shown.pixelSize(), 29);
-        // Where several foundries have the face, the family reads "Face [FOUNDRY]".
-        QCOMPARE(shown.family().section(QStringLiteral(" ["), 0, 0), asked);
-    }
-
-    // The stored face where it is installed, else its stand-in.
+    // Installed families match in any letter case and with a foundry after
+    // the name; the rule itself is tested beside it in ui/portable.
     void faceAskedFor_data() {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QStringList>("installed");
@@ -138,7 +126,7 @@ private slots:
             << QStringList{"Adobe Gothic Std B [Adobe]", "Adobe Gothic Std B [Other]"}
             << "Adobe Gothic Std B";
         QTest::newRow("a longer name is another face")
-            << "Bauhaus 93" << QStringList{"Bauhaus 93 Extra"} << "URW Gothic";
+            << "Bauhaus 93" << (debian + QStringList{"Bauhaus 93 Extra"}) << "URW Gothic";
         QTest::newRow("unknown face left to the toolkit") << "Tahoma" << debian << "Tahoma";
     }
     void faceAskedFor() {
@@ -146,23 +134,6 @@ private slots:
         QFETCH(QStringList, installed);
         QFETCH(QString, asked);
         QCOMPARE(InstalledFaceFor(stored, installed), asked);
-    }
-
-    void textColours_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QColor>("colour");
-        const QColor systemText = QPalette().color(QPalette::WindowText);
-        QTest::newRow("Label1 red") << "Label1" << QColor(255, 0, 0);
-        QTest::newRow("Label2 red") << "Label2" << QColor(255, 0, 0);
-        QTest::newRow("Label3 blue") << "Label3" << QColor(0, 0, 255);
-        QTest::newRow("Label4 default") << "Label4" << systemText;
-        QTest::newRow("RadioButton7 lime") << "RadioButton7" << QColor(0, 255, 0);
-        QTest::newRow("RadioButton5 default") << "RadioButton5" << systemText;
-    }
-    void textColours() {
-        QFETCH(QString, name);
-        QFETCH(QColor, colour);
-        QCOMPARE(window->findChild<QWidget*>(name)->palette().color(QPalette::WindowText), colour);
     }
 
     // The picture shows through the window and the labels; the radio buttons
@@ -204,7 +175,7 @@ private slots:
         window->resize(1000, 1000);
         QTRY_COMPARE(window->size(), QSize(1000, 1000));
         QCOMPARE(window->RadioButton6->geometry(), before);
-        QCOMPARE(window->Image1->geometry(), QRect(-744, 0, 1376, 992));
+        QCOMPARE(window->Image1->geometry(), RectOf(StoredDescription().Find("Image1")->Bounds));
         QCOMPARE(window->Image1->pixmap().size(), QSize(632, 877));
         const QImage shown = window->grab().toImage();
         const QColor windowColour = QPalette().color(QPalette::Base);

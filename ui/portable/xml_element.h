@@ -1,6 +1,7 @@
 #pragma once
-// A small reader for the window's stored description (Qt Designer XML): the
-// elements, their attributes and text, nothing of DTDs or namespaces.
+// A small XML reader, enough for the window's stored description (Qt
+// Designer XML): the elements, their attributes and text, nothing of DTDs or
+// namespaces.
 
 #include <map>
 #include <memory>

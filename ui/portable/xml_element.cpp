@@ -143,6 +143,13 @@ private:
     }
 
     std::unique_ptr<XmlElement> Element() {
+        // Bounds the recursion: no description nests anywhere near this deep.
+        constexpr int deepestNesting = 64;
+        if (depth_ == deepestNesting) Fail("elements nested too deeply");
+        struct Nesting {
+            int& depth;
+            ~Nesting() { --depth; }
+        } nesting{++depth_};
         Expect("<");
         auto element = std::make_unique<XmlElement>();
         element->Name = Name();
@@ -195,6 +202,7 @@ private:
 
     std::string_view text_;
     std::size_t position_ = 0;
+    int depth_ = 0;
 };
 
 }  // namespace

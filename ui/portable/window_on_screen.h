@@ -5,8 +5,17 @@
 
 #include <algorithm>
 
+#include "box.h"
+
 // The window's start along one axis (left or top).
 constexpr int PlacedAlong(int start, int length, int areaStart, int areaLength) {
     const int latestStart = areaStart + areaLength - length;
     return std::max(areaStart, std::min(start, latestStart));
+}
+
+// The window's frame moved into the available area; its size is kept.
+constexpr Box PlacedInside(Box window, const Box& area) {
+    window.Left = PlacedAlong(window.Left, window.Width, area.Left, area.Width);
+    window.Top = PlacedAlong(window.Top, window.Height, area.Top, area.Height);
+    return window;
 }

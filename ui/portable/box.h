@@ -1,0 +1,11 @@
+#pragma once
+
+// A rectangle in pixels: its top-left corner and its size.
+struct Box {
+    int Left = 0;
+    int Top = 0;
+    int Width = 0;
+    int Height = 0;
+
+    friend bool operator==(const Box&, const Box&) = default;
+};

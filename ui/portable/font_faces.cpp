@@ -1,0 +1,24 @@
+#include "font_faces.h"
+
+#include <array>
+#include <utility>
+
+namespace {
+constexpr std::array<std::pair<std::string_view, std::string_view>, 2> StandIns{{
+    {"Bauhaus 93", "URW Gothic"},
+    {"Adobe Gothic Std B", "DejaVu Sans"},
+}};
+}  // namespace
+
+std::string FaceToAskFor(std::string_view storedFace,
+                         const std::function<bool(std::string_view)>& isInstalled) {
+    if (isInstalled(storedFace)) return std::string(storedFace);
+    std::string_view face = storedFace;
+    if (face.starts_with('@')) {
+        face.remove_prefix(1);
+        if (isInstalled(face)) return std::string(face);
+    }
+    for (const auto& [missing, standIn] : StandIns)
+        if (face == missing && isInstalled(standIn)) return std::string(standIn);
+    return std::string(face);
+}

@@ -1,0 +1,18 @@
+#pragma once
+// Which face to ask the system for, given a face stored in the description.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+// isInstalled(face) tells whether the system has that face.
+// - A stored face that is installed is asked for as it is.
+// - A name beginning with "@" names the vertical-writing form of a face; when
+//   that form is not installed, the face without the mark is used.
+// - Where that face is not installed either, a face of the same spirit stands
+//   in when installed: "Bauhaus 93" by "URW Gothic" (geometric), "Adobe
+//   Gothic Std B" by "DejaVu Sans" (bold sans). Asking for the stand-in
+//   directly spares the system ranking every installed face as a fallback.
+// - Otherwise the face is left to the system's own substitution.
+std::string FaceToAskFor(std::string_view storedFace,
+                         const std::function<bool(std::string_view)>& isInstalled);

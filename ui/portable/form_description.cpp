@@ -1,0 +1,299 @@
+#include "form_description.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <memory>
+#include <utility>
+
+#include "xml_element.h"
+
+const ComponentDescription* FormDescription::Find(std::string_view name) const {
+    for (const ComponentDescription& component : Components)
+        if (component.Name == name) return &component;
+    return nullptr;
+}
+
+std::vector<std::string> FormDescription::TabOrder() const {
+    std::vector<const ComponentDescription*> stops;
+    for (const ComponentDescription& component : Components)
+        if (component.TabOrder >= 0) stops.push_back(&component);
+    std::sort(stops.begin(), stops.end(),
+              [](const auto* a, const auto* b) { return a->TabOrder < b->TabOrder; });
+    std::vector<std::string> names;
+    for (const ComponentDescription* stop : stops) names.push_back(stop->Name);
+    return names;
+}
+
+namespace {
+
+template <class Value>
+using NameTable = std::span<const std::pair<std::string_view, Value>>;
+
+constexpr std::pair<std::string_view, ComponentKind> Kinds[] = {
+    {"QRadioButton", ComponentKind::RadioButton},
+    {"QLineEdit", ComponentKind::Edit},
+    {"QPushButton", ComponentKind::Button},
+    {"QLabel", ComponentKind::Label},  // a picture when it holds one
+};
+constexpr std::pair<std::string_view, FontCharset> Charsets[] = {
+    {"ANSI_CHARSET", FontCharset::Ansi},
+    {"DEFAULT_CHARSET", FontCharset::Default},
+    {"SYMBOL_CHARSET", FontCharset::Symbol},
+    {"SHIFTJIS_CHARSET", FontCharset::ShiftJis},
+    {"EASTEUROPE_CHARSET", FontCharset::EastEurope},
+};
+constexpr std::pair<std::string_view, FontPitch> Pitches[] = {
+    {"fpDefault", FontPitch::fpDefault},
+    {"fpVariable", FontPitch::fpVariable},
+    {"fpFixed", FontPitch::fpFixed},
+};
+constexpr std::pair<std::string_view, FontQuality> Qualities[] = {
+    {"fqDefault", FontQuality::fqDefault},
+    {"fqDraft", FontQuality::fqDraft},
+    {"fqProof", FontQuality::fqProof},
+    {"fqNonAntialiased", FontQuality::fqNonAntialiased},
+    {"fqAntialiased", FontQuality::fqAntialiased},
+    {"fqCleartype", FontQuality::fqCleartype},
+};
+
+std::string_view KindName(ComponentKind kind) {
+    switch (kind) {
+        case ComponentKind::RadioButton:
+            return "a radio button (QRadioButton)";
+        case ComponentKind::Edit:
+            return "an edit (QLineEdit)";
+        case ComponentKind::Button:
+            return "a push button (QPushButton)";
+        case ComponentKind::Picture:
+            return "a picture (QLabel with a pixmap)";
+        case ComponentKind::Label:
+            return "a label (QLabel)";
+    }
+    return "?";
+}
+
+std::string_view Trimmed(std::string_view text) {
+    constexpr std::string_view space = " \t\r\n";
+    const auto first = text.find_first_not_of(space);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(space) - first + 1);
+}
+
+// Reads one description, naming the element at fault in every error.
+class DescriptionReader {
+public:
+    explicit DescriptionReader(const FormDeclaration& declaration) : declaration_(declaration) {}
+
+    FormDescription Read(std::string_view document) {
+        std::unique_ptr<XmlElement> root;
+        try {
+            root = ReadXml(document);
+        } catch (const XmlError& error) {
+            Fail("the document", error.what());
+        }
+        if (root->Name != "ui") Fail("<" + root->Name + ">", "the root element must be <ui>");
+        FormDescription form;
+        form.ClassName = Trimmed(Required(*root, "class", "<ui>").Text);
+        if (form.ClassName != declaration_.ClassName)
+            Fail("<class>", "describes " + Quoted(form.ClassName));
+        const XmlElement& window = Required(*root, "widget", "<ui>");
+        form.Name = window.Attribute("name");
+        const std::string where = "<widget name=\"" + form.Name + "\">";
+        form.Bounds = ReadBox(Property(window, "geometry", where, "rect", true), where);
+        form.Caption = StringProperty(window, "windowTitle", where);
+        form.Colour = ColourProperty(window, where);
+        for (const auto& child : window.Children)
+            if (child->Name == "widget") form.Components.push_back(ReadComponent(*child, form));
+        CheckDeclared(form);
+        if (const XmlElement* tabStops = root->Child("tabstops")) ReadTabOrder(*tabStops, form);
+        return form;
+    }
+
+private:
+    [[noreturn]] void Fail(const std::string& where, const std::string& what) const {
+        throw EDescriptionError("Invalid description of " + std::string(declaration_.ClassName) +
+                                ": " + where + ": " + what);
+    }
+
+    static std::string Quoted(std::string_view text) {
+        std::string quoted;
+        quoted.reserve(text.size() + 2);
+        quoted.append(1, '"').append(text).append(1, '"');
+        return quoted;
+    }
+
+    const XmlElement& Required(const XmlElement& parent, std::string_view name,
+                               const std::string& where) const {
+        const XmlElement* child = parent.Child(name);
+        if (child == nullptr) Fail(where, "has no <" + std::string(name) + ">");
+        return *child;
+    }
+
+    // The value of <property name="..."> if stored, which must be a <valueElement>.
+    const XmlElement* Property(const XmlElement& widget, std::string_view name,
+                               const std::string& where, std::string_view valueElement,
+                               bool required = false) const {
+        for (const auto& child : widget.Children) {
+            if (child->Name != "property" || child->Attribute("name") != name) continue;
+            const std::string property = "<property name=\"" + std::string(name) + "\"> of " + where;
+            if (child->Children.empty() || child->Children.front()->Name != valueElement)
+                Fail(property, "holds no <" + std::string(valueElement) + ">");
+            return child->Children.front().get();
+        }
+        if (required) Fail(where, "has no <property name=\"" + std::string(name) + "\">");
+        return nullptr;
+    }
+
+    int Number(const XmlElement& element, const std::string& where, int least, int most) const {
+        const std::string_view text = Trimmed(element.Text);
+        int value = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        const std::string at = "<" + element.Name + "> of " + where;
+        if (text.empty() || error != std::errc() || end != text.data() + text.size())
+            Fail(at, Quoted(element.Text) + " is not a whole number");
+        if (value < least || value > most)
+            Fail(at, std::to_string(value) + " is outside " + std::to_string(least) + " to " +
+                         std::to_string(most));
+        return value;
+    }
+
+    bool Boolean(const XmlElement& element, const std::string& where) const {
+        const std::string_view text = Trimmed(element.Text);
+        if (text == "true") return true;
+        if (text == "false") return false;
+        Fail("<" + element.Name + "> of " + where, Quoted(element.Text) + " is neither true nor false");
+    }
+
+    template <class Value>
+    Value Named(const XmlElement& element, NameTable<Value> table, const std::string& where,
+                std::string_view what) const {
+        const std::string_view text = Trimmed(element.Text);
+        for (const auto& [name, value] : table)
+            if (name == text) return value;
+        Fail("<" + element.Name + "> of " + where, Quoted(element.Text) + " is no known " + std::string(what));
+    }
+
+    Box ReadBox(const XmlElement* rect, const std::string& where) const {
+        constexpr int most = 32767;  // a window coordinate
+        const std::string at = "<rect> of " + where;
+        return {Number(Required(*rect, "x", at), where, -most, most),
+                Number(Required(*rect, "y", at), where, -most, most),
+                Number(Required(*rect, "width", at), where, 0, most),
+                Number(Required(*rect, "height", at), where, 0, most)};
+    }
+
+    std::string StringProperty(const XmlElement& widget, std::string_view name,
+                               const std::string& where) const {
+        const XmlElement* value = Property(widget, name, where, "string");
+        return value == nullptr ? std::string() : value->Text;
+    }
+
+    bool BooleanProperty(const XmlElement& widget, std::string_view name,
+                         const std::string& where) const {
+        const XmlElement* value = Property(widget, name, where, "bool");
+        return value != nullptr && Boolean(*value, where);
+    }
+
+    std::optional<NamedColour> ColourProperty(const XmlElement& widget,
+                                              const std::string& where) const {
+        const XmlElement* value = Property(widget, "color", where, "string");
+        if (value == nullptr) return std::nullopt;
+        const std::optional<NamedColour> colour = NamedColourCalled(Trimmed(value->Text));
+        if (!colour) Fail("<property name=\"color\"> of " + where, Quoted(value->Text) + " is no known colour");
+        return colour;
+    }
+
+    template <class Value>
+    Value NamedProperty(const XmlElement& widget, std::string_view name, NameTable<Value> table,
+                        Value absent, const std::string& where, std::string_view what) const {
+        const XmlElement* value = Property(widget, name, where, "string");
+        return value == nullptr ? absent : Named(*value, table, where, what);
+    }
+
+    std::optional<FontDescription> ReadFont(const XmlElement& widget, const std::string& where) const {
+        const XmlElement* font = Property(widget, "font", where, "font");
+        if (font == nullptr) return std::nullopt;
+        const std::string at = "<font> of " + where;
+        FontDescription description;
+        description.Face = Required(*font, "family", at).Text;
+        if (Trimmed(description.Face).empty()) Fail("<family> of " + where, "is empty");
+        if (const XmlElement* bold = font->Child("bold")) description.Bold = Boolean(*bold, where);
+        if (const XmlElement* italic = font->Child("italic"))
+            description.Italic = Boolean(*italic, where);
+        if (const XmlElement* height = Property(widget, "fontHeight", where, "number"))
+            description.Height = Number(*height, where, -1000, 1000);
+        description.Charset = NamedProperty(widget, "fontCharset", NameTable<FontCharset>(Charsets),
+                                            FontCharset::Default, where, "character set");
+        description.Pitch = NamedProperty(widget, "fontPitch", NameTable<FontPitch>(Pitches),
+                                          FontPitch::fpDefault, where, "pitch");
+        description.Quality = NamedProperty(widget, "fontQuality", NameTable<FontQuality>(Qualities),
+                                            FontQuality::fqDefault, where, "quality");
+        return description;
+    }
+
+    ComponentDescription ReadComponent(const XmlElement& widget, const FormDescription& form) const {
+        ComponentDescription component;
+        component.Name = widget.Attribute("name");
+        const std::string where = "<widget name=\"" + component.Name + "\">";
+        if (component.Name.empty()) Fail(where, "has no name");
+        if (form.Find(component.Name) != nullptr || component.Name == form.Name)
+            Fail(where, "the name is used twice");
+        const std::string qtClass = widget.Attribute("class");
+        const auto kind = std::find_if(std::begin(Kinds), std::end(Kinds),
+                                       [&](const auto& each) { return each.first == qtClass; });
+        if (kind == std::end(Kinds)) Fail(where, "the kind " + Quoted(qtClass) + " is unknown");
+        component.Kind = kind->second;
+        component.Bounds = ReadBox(Property(widget, "geometry", where, "rect", true), where);
+        component.Text = StringProperty(widget, "text", where);
+        component.Font = ReadFont(widget, where);
+        component.Colour = ColourProperty(widget, where);
+        component.AutoSize = BooleanProperty(widget, "autoSize", where);
+        component.Transparent = BooleanProperty(widget, "transparent", where);
+        component.OnClick = Trimmed(StringProperty(widget, "onClick", where));
+        component.AccessibleName = StringProperty(widget, "accessibleName", where);
+        component.AccessibleDescription = StringProperty(widget, "accessibleDescription", where);
+        if (const XmlElement* pixmap = Property(widget, "pixmap", where, "pixmap")) {
+            if (component.Kind != ComponentKind::Label) Fail(where, "only a QLabel holds a picture");
+            component.Kind = ComponentKind::Picture;
+            component.Picture = Trimmed(pixmap->Text);
+            if (component.Picture.empty()) Fail("<pixmap> of " + where, "is empty");
+        }
+        return component;
+    }
+
+    void ReadTabOrder(const XmlElement& tabStops, FormDescription& form) const {
+        int position = 0;
+        for (const auto& tabStop : tabStops.Children) {
+            const std::string name(Trimmed(tabStop->Text));
+            const std::string where = "<tabstop>" + name + "</tabstop>";
+            if (tabStop->Name != "tabstop") Fail("<" + tabStop->Name + "> in <tabstops>", "is not a <tabstop>");
+            auto found = std::find_if(form.Components.begin(), form.Components.end(),
+                                      [&](const auto& each) { return each.Name == name; });
+            if (found == form.Components.end()) Fail(where, "names no component");
+            if (found->TabOrder >= 0) Fail(where, "the component is listed twice");
+            found->TabOrder = position++;
+        }
+    }
+
+    void CheckDeclared(const FormDescription& form) const {
+        for (const DeclaredComponent& declared : declaration_.Components) {
+            const ComponentDescription* component = form.Find(declared.Name);
+            const std::string where = "<widget name=\"" + std::string(declared.Name) + "\">";
+            if (component == nullptr)
+                Fail(where, "missing; " + std::string(declaration_.ClassName) + " declares it");
+            if (component->Kind != declared.Kind)
+                Fail(where, "is " + std::string(KindName(component->Kind)) + ", but " +
+                                std::string(declaration_.ClassName) + " declares " +
+                                std::string(KindName(declared.Kind)));
+        }
+    }
+
+    const FormDeclaration& declaration_;
+};
+
+}  // namespace
+
+FormDescription ReadFormDescription(std::string_view document, const FormDeclaration& declaration) {
+    return DescriptionReader(declaration).Read(document);
+}

@@ -1,0 +1,35 @@
+#include "named_colours.h"
+
+#include <array>
+#include <utility>
+
+namespace {
+constexpr std::array<std::pair<std::string_view, NamedColour>, 5> Names{{
+    {"clDefault", NamedColour::clDefault},
+    {"clWindow", NamedColour::clWindow},
+    {"clRed", NamedColour::clRed},
+    {"clLime", NamedColour::clLime},
+    {"clBlue", NamedColour::clBlue},
+}};
+}  // namespace
+
+std::optional<NamedColour> NamedColourCalled(std::string_view name) {
+    for (const auto& [each, colour] : Names)
+        if (each == name) return colour;
+    return std::nullopt;
+}
+
+std::optional<RgbColour> FixedValueOf(NamedColour colour) {
+    switch (colour) {
+        case NamedColour::clRed:
+            return RgbColour{255, 0, 0};
+        case NamedColour::clLime:
+            return RgbColour{0, 255, 0};
+        case NamedColour::clBlue:
+            return RgbColour{0, 0, 255};
+        case NamedColour::clDefault:
+        case NamedColour::clWindow:
+            break;
+    }
+    return std::nullopt;
+}

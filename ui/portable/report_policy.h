@@ -1,0 +1,65 @@
+#pragma once
+// What happens to an error that escapes an event handler, and to a failed
+// start-up: the report box, the debug log and how the process goes on or ends.
+// The platform only shows the box, takes a back-trace and ends the process.
+
+#include <exception>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What the report of an escaped error looks like.
+enum class ExceptionDialogKind {
+    aedOkCancelDialog,  // message, the two "Press ..." lines, "&OK" and "Cancel"
+    aedOkMessageBox,    // the bare message with an OK button; never ends the program
+};
+
+// How the user closed the box: Cancel also stands for Esc and for closing it.
+enum class ReportAnswer { Ok, Cancel };
+
+class ReportPlatform {
+public:
+    virtual ~ReportPlatform() = default;
+    // Shows the modal box with the error icon and that caption and text, with
+    // "&OK" (the default) and "Cancel" for aedOkCancelDialog, with OK only for
+    // aedOkMessageBox; returns once the user has closed it.
+    virtual ReportAnswer ShowBox(ExceptionDialogKind kind, const std::string& caption,
+                                 const std::string& text) = 0;
+    // The calling thread's stack, innermost frame first, one line per frame.
+    virtual std::vector<std::string> Backtrace() = 0;
+    // Ends the process at once with that exit code, running no destructor.
+    [[noreturn]] virtual void EndProcess(int exitCode) = 0;
+};
+
+class ErrorReportPolicy {
+public:
+    // title is the box's caption; debugLog the file debug lines are appended
+    // to, if any; lineBreak the platform's ("\n" or "\r\n").
+    ErrorReportPolicy(ReportPlatform& platform, std::string title,
+                      std::optional<std::string> debugLog, std::string_view lineBreak);
+
+    ExceptionDialogKind ExceptionDialog = ExceptionDialogKind::aedOkCancelDialog;
+
+    // An error that escaped an event handler: an EAbort is dropped without a
+    // word; any other is reported. OK goes on; Cancel ends the process with
+    // ExitCodeNormal, and so does an error raised while a report is shown.
+    void HandleException(std::exception_ptr error) noexcept;
+
+    // The main window could not be created: reported as above, then the
+    // process ends with ExitCodeStartupFailure whichever way the box closed.
+    [[noreturn]] void StartupFailed(std::exception_ptr error) noexcept;
+
+    const std::string& Title() const { return title_; }
+
+private:
+    [[noreturn]] void EndProcess(int exitCode) noexcept;
+    // False when the user chose Cancel.
+    bool Report(const std::string& message);
+
+    ReportPlatform& platform_;
+    std::string title_;
+    std::optional<std::string> debugLog_;
+    std::string lineBreak_;
+    bool reporting_ = false;
+};

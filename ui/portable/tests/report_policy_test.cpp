@@ -1,0 +1,173 @@
+// The report of an escaped error and of a failed start-up, with a platform
+// that records the boxes it is asked to show and answers as told.
+
+#include "report_policy.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <stdexcept>
+
+#include "error_report.h"
+#include "number_text.h"
+
+namespace {
+
+struct ShownBox {
+    ExceptionDialogKind Kind;
+    std::string Caption;
+    std::string Text;
+};
+
+class ScriptedPlatform : public ReportPlatform {
+public:
+    ReportAnswer Answer = ReportAnswer::Ok;
+    std::function<void()> WhileShown;  // runs while the box is up
+    std::vector<ShownBox> Shown;
+
+    ReportAnswer ShowBox(ExceptionDialogKind kind, const std::string& caption,
+                         const std::string& text) override {
+        Shown.push_back({kind, caption, text});
+        if (WhileShown) WhileShown();
+        return Answer;
+    }
+    std::vector<std::string> Backtrace() override { return {"frame one", "frame two"}; }
+    [[noreturn]] void EndProcess(int exitCode) override {
+        std::fprintf(stderr, "ended with %d after %zu boxes\n", exitCode, Shown.size());
+        std::_Exit(exitCode);
+    }
+};
+
+std::exception_ptr ConversionError() {
+    return std::make_exception_ptr(EConvertError("\"abc\" is an invalid float"));
+}
+
+const std::string AbcReport =
+    "\"abc\" is an invalid float.\n\nPress OK to ignore and risk data corruption.\n"
+    "Press Cancel to kill the program.";
+
+// Errors the user may go on after: what the box showed, if anything.
+TEST(ReportPolicy, GoesOnAfter) {
+    struct Case {
+        const char* What;
+        std::exception_ptr Error;
+        ExceptionDialogKind Kind;
+        ReportAnswer Answer;
+        std::vector<ShownBox> Expected;
+    };
+    using enum ExceptionDialogKind;
+    const Case cases[] = {
+        {"silent abort", std::make_exception_ptr(EAbort("quiet")), aedOkCancelDialog,
+         ReportAnswer::Cancel, {}},
+        {"OK", ConversionError(), aedOkCancelDialog, ReportAnswer::Ok,
+         {{aedOkCancelDialog, "kalkulacka", AbcReport}}},
+        {"full stop kept", std::make_exception_ptr(std::runtime_error("Stop.")), aedOkCancelDialog,
+         ReportAnswer::Ok,
+         {{aedOkCancelDialog, "kalkulacka",
+           "Stop.\n\nPress OK to ignore and risk data corruption.\nPress Cancel to kill the program."}}},
+        {"bare message box never ends", ConversionError(), aedOkMessageBox, ReportAnswer::Cancel,
+         {{aedOkMessageBox, "kalkulacka", "\"abc\" is an invalid float."}}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.What);
+        ScriptedPlatform platform;
+        platform.Answer = each.Answer;
+        ErrorReportPolicy policy(platform, "kalkulacka", std::nullopt, "\n");
+        policy.ExceptionDialog = each.Kind;
+        policy.HandleException(each.Error);
+        ASSERT_EQ(platform.Shown.size(), each.Expected.size());
+        for (std::size_t index = 0; index < each.Expected.size(); ++index) {
+            EXPECT_EQ(platform.Shown[index].Kind, each.Expected[index].Kind);
+            EXPECT_EQ(platform.Shown[index].Caption, each.Expected[index].Caption);
+            EXPECT_EQ(platform.Shown[index].Text, each.Expected[index].Text);
+        }
+    }
+}
+
+// Errors that end the process: with which code, after how many boxes.
+TEST(ReportPolicyDeathTest, Ends) {
+    struct Case {
+        const char* What;
+        std::function<void(ScriptedPlatform&, ErrorReportPolicy&)> Run;
+        int ExitCode;
+        const char* Boxes;
+    };
+    const Case cases[] = {
+        {"Cancel (also Esc and closing the box)",
+         [](ScriptedPlatform& platform, ErrorReportPolicy& policy) {
+             platform.Answer = ReportAnswer::Cancel;
+             policy.HandleException(ConversionError());
+         },
+         ExitCodeNormal, "1"},
+        {"a second error while the report is shown",
+         [](ScriptedPlatform& platform, ErrorReportPolicy& policy) {
+             platform.WhileShown = [&] {
+                 platform.WhileShown = nullptr;
+                 policy.HandleException(std::make_exception_ptr(std::runtime_error("second")));
+             };
+             policy.HandleException(ConversionError());
+         },
+         ExitCodeNormal, "1"},
+        {"a failed start-up, OK",
+         [](ScriptedPlatform& platform, ErrorReportPolicy& policy) {
+             platform.Answer = ReportAnswer::Ok;
+             policy.StartupFailed(std::make_exception_ptr(
+                 EResNotFound(FormResourceNotFoundMessage("TKalkulacka"))));
+         },
+         ExitCodeStartupFailure, "1"},
+        {"a failed start-up, Cancel",
+         [](ScriptedPlatform& platform, ErrorReportPolicy& policy) {
+             platform.Answer = ReportAnswer::Cancel;
+             policy.StartupFailed(ConversionError());
+         },
+         ExitCodeStartupFailure, "1"},
+        {"a silent abort at start-up",
+         [](ScriptedPlatform&, ErrorReportPolicy& policy) {
+             policy.StartupFailed(std::make_exception_ptr(EAbort("quiet")));
+         },
+         ExitCodeStartupFailure, "0"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.What);
+        EXPECT_EXIT(
+            {
+                ScriptedPlatform platform;
+                ErrorReportPolicy policy(platform, "kalkulacka", std::nullopt, "\n");
+                each.Run(platform, policy);
+                std::fprintf(stderr, "went on\n");
+                std::_Exit(99);
+            },
+            testing::ExitedWithCode(each.ExitCode),
+            std::string("ended with ") + std::to_string(each.ExitCode) + " after " + each.Boxes +
+                " boxes");
+    }
+}
+
+TEST(ReportPolicy, WritesTheDebugLogBeforeTheBox) {
+    const std::string path = testing::TempDir() + "kalkulacka_report_policy_test.log";
+    std::remove(path.c_str());
+    ScriptedPlatform platform;
+    std::string logWhileShown;
+    platform.WhileShown = [&] {
+        std::ifstream log(path, std::ios::binary);
+        std::stringstream contents;
+        contents << log.rdbuf();
+        logWhileShown = contents.str();
+    };
+    ErrorReportPolicy policy(platform, "kalkulacka", path, "\r\n");
+    policy.HandleException(ConversionError());
+    policy.HandleException(std::make_exception_ptr(EAbort("quiet")));  // not logged
+    EXPECT_EQ(logWhileShown,
+              "TApplication.HandleException \"abc\" is an invalid float\n  frame one\n  frame two\n");
+    ASSERT_EQ(platform.Shown.size(), 1u);
+    EXPECT_EQ(platform.Shown[0].Text,
+              "\"abc\" is an invalid float.\r\n\r\nPress OK to ignore and risk data corruption."
+              "\r\nPress Cancel to kill the program.");
+    std::remove(path.c_str());
+}
+
+}  // namespace

@@ -1,0 +1,26 @@
+#pragma once
+// The calculator window's class as both windows declare it: its name, which
+// names its stored description, and its components in declaration order.
+
+#include <string_view>
+
+#include "form_description.h"
+
+inline constexpr DeclaredComponent TKalkulackaComponents[] = {
+    {"Image1", ComponentKind::Picture},
+    {"Label1", ComponentKind::Label},
+    {"Label2", ComponentKind::Label},
+    {"Label3", ComponentKind::Label},
+    {"Label4", ComponentKind::Label},
+    {"Prepocitaj", ComponentKind::Button},
+    {"Edit1", ComponentKind::Edit},
+    {"RadioButton5", ComponentKind::RadioButton},
+    {"RadioButton6", ComponentKind::RadioButton},
+    {"RadioButton7", ComponentKind::RadioButton},
+    {"RadioButton8", ComponentKind::RadioButton},
+};
+
+inline constexpr FormDeclaration TKalkulackaDeclaration{"TKalkulacka", TKalkulackaComponents};
+
+// The handler of the button's click, as the description names it.
+inline constexpr std::string_view PrepocitajClickName = "PrepocitajClick";

@@ -1,0 +1,129 @@
+#include "form_builder.h"
+
+#include <QFontDatabase>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <optional>
+
+#include "label_caption.h"
+#include "stored_pictures.h"
+#include "substitute_fonts.h"
+
+namespace {
+std::optional<QColor> ColourOf(NamedColour colour, const QPalette& palette) {
+    if (colour == NamedColour::clWindow) return palette.color(QPalette::Base);
+    if (const std::optional<RgbColour> value = FixedValueOf(colour))
+        return QColor(value->Red, value->Green, value->Blue);
+    return std::nullopt;  // clDefault: the system's text colour, as the palette has it
+}
+
+void FillWith(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(widget->backgroundRole(), colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void SetTextColour(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::ButtonText, colour);
+    widget->setPalette(palette);
+}
+
+void SetFont(QWidget* widget, const FontDescription& stored, const QStringList& installedFamilies) {
+    QFont font = widget->font();
+    font.setFamilies({InstalledFaceFor(QString::fromStdString(stored.Face), installedFamilies)});
+    if (stored.PixelSize() != 0) font.setPixelSize(stored.PixelSize());
+    font.setBold(stored.Bold);
+    font.setItalic(stored.Italic);
+    widget->setFont(font);
+}
+
+QWidget* Create(const ComponentDescription& component, QWidget* window) {
+    const QString text = QString::fromStdString(component.Text);
+    switch (component.Kind) {
+        case ComponentKind::RadioButton:
+            return new QRadioButton(text, window);
+        case ComponentKind::Edit:
+            return new QLineEdit(text, window);
+        case ComponentKind::Button:
+            return new QPushButton(text, window);
+        case ComponentKind::Picture:
+        case ComponentKind::Label:
+            break;
+    }
+    auto* label = new QLabel(text, window);
+    label->setWordWrap(false);
+    return label;
+}
+
+bool IsOnBackground(const ComponentDescription& component) {
+    return component.Kind == ComponentKind::Picture || component.Kind == ComponentKind::Label;
+}
+}  // namespace
+
+void BuildFromDescription(const FormDescription& description, QWidget* window) {
+    window->setObjectName(QString::fromStdString(description.Name));
+    window->setWindowTitle(QString::fromStdString(description.Caption));
+    const Box& place = description.Bounds;
+    window->setGeometry(place.Left, place.Top, place.Width, place.Height);
+    const QColor windowColour = window->palette().color(QPalette::Base);
+    if (description.Colour)
+        if (const std::optional<QColor> background = ColourOf(*description.Colour, window->palette()))
+            FillWith(window, *background);
+
+    // Asked once: the first question reads the whole font configuration.
+    const QStringList installedFamilies = QFontDatabase::families();
+    QList<StoredPicture> pictures;
+    QList<QWidget*> controls;
+    for (const ComponentDescription& component : description.Components) {
+        QWidget* widget = Create(component, window);
+        widget->setObjectName(QString::fromStdString(component.Name));
+        const Box& box = component.Bounds;
+        widget->setGeometry(box.Left, box.Top, box.Width, box.Height);
+        if (!component.AccessibleName.empty())
+            widget->setAccessibleName(QString::fromStdString(component.AccessibleName));
+        if (!component.AccessibleDescription.empty())
+            widget->setAccessibleDescription(QString::fromStdString(component.AccessibleDescription));
+        if (component.Font) SetFont(widget, *component.Font, installedFamilies);
+        if (component.Colour)
+            if (const std::optional<QColor> colour = ColourOf(*component.Colour, widget->palette()))
+                SetTextColour(widget, *colour);
+
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            label->setAutoFillBackground(!component.Transparent);
+            label->setProperty("autoSize", component.AutoSize);  // see SetLabelCaption
+            if (component.Kind == ComponentKind::Picture) {
+                // At its natural size from the box's top-left corner.
+                label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+                pictures.append({label, QString::fromStdString(component.Picture)});
+            } else if (component.AutoSize && !label->text().isEmpty()) {
+                FitToCaption(label);
+            }
+        } else if (auto* radioButton = qobject_cast<QRadioButton*>(widget)) {
+            FillWith(radioButton, windowColour);
+            radioButton->adjustSize();  // to the caption in its font, with the check mark
+        } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+            FillWith(edit, windowColour);
+            edit->resize(edit->width(), edit->sizeHint().height());  // follows its font
+        }
+        // The picture and the labels paint in stored order beneath the controls.
+        if (IsOnBackground(component))
+            widget->raise();
+        else
+            controls.append(widget);
+    }
+    for (QWidget* control : controls) control->raise();
+
+    QWidget* previous = nullptr;
+    for (const std::string& name : description.TabOrder()) {
+        auto* next = window->findChild<QWidget*>(QString::fromStdString(name),
+                                                 Qt::FindDirectChildrenOnly);
+        if (previous != nullptr) QWidget::setTabOrder(previous, next);
+        previous = next;
+    }
+    ShowStoredPictures(window, pictures);
+}
