@@ -2,15 +2,29 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+
+#include "expected_texts.h"
+
+namespace {
+// Fails the running test function; in a child scenario, which runs none,
+// ends the process abnormally.
+void Fail(const char* message) {
+    if (QTest::currentTestFunction() != nullptr)
+        QTest::qFail(message, __FILE__, __LINE__);
+    else
+        qFatal("%s", message);
+}
+}  // namespace
 
 std::unique_ptr<TKalkulacka> OpenFreshWindow() {
     auto window = std::make_unique<TKalkulacka>();
     window->show();
     QApplication::setActiveWindow(window.get());
-    if (!QTest::qWaitForWindowActive(window.get())) qWarning("the window did not become active");
+    if (!QTest::qWaitForWindowActive(window.get())) Fail("the window did not become active");
     return window;
 }
 
@@ -40,12 +54,20 @@ bool WithinScreen(const QMessageBox& box) {
 }  // namespace
 
 void WhenReportShows(ShownReport& shown, std::function<void(QMessageBox&)> answer) {
-    auto* poll = new QTimer(qApp);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, &shown, answer] {
+    shown.waiting = std::make_unique<QTimer>();
+    QTimer* poll = shown.waiting.get();
+    QElapsedTimer waited;
+    waited.start();
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, &shown, answer, waited] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr || !box->isVisible()) return;
+        if (box == nullptr || !box->isVisible()) {
+            if (waited.hasExpired(ReportDeadlineMilliseconds)) {
+                poll->stop();
+                Fail("no error report appeared within the deadline");
+            }
+            return;
+        }
         poll->stop();
-        poll->deleteLater();
         shown.caption = box->windowTitle();
         shown.text = box->text();
         shown.icon = box->icon();
@@ -60,7 +82,17 @@ void WhenReportShows(ShownReport& shown, std::function<void(QMessageBox&)> answe
     poll->start(10);
 }
 
+QString ReportText(const QString& message) {
+    return QString::fromStdString(ExpectedReportText(message.toStdString()));
+}
+
 void ClickButton(QMessageBox& box, const QString& caption) {
-    for (QAbstractButton* button : box.buttons())
-        if (button->text() == caption) QTest::mouseClick(button, Qt::LeftButton);
+    for (QAbstractButton* button : box.buttons()) {
+        if (button->text() == caption) {
+            QTest::mouseClick(button, Qt::LeftButton);
+            return;
+        }
+    }
+    Fail(qPrintable(QStringLiteral("the report has no button \"%1\"").arg(caption)));
+    box.close();
 }
