@@ -113,11 +113,11 @@ expect_alive() {
     kill -0 "$1" 2>/dev/null || fail "$2 ended"
 }
 
-# Qt's widget painting log, which a program writes to standard error once
-# its event loop runs and paints the window.
+# Qt's widget painting log on standard error: the window's first flush to the
+# screen comes from its event loop, which paints updates later.
 readonly PAINTING_LOG_RULES='qt.widgets.painting=true'
 window_painted() {
-    grep -q 'Flushing' "$1"
+    grep -q 'Flushing .* of TKalkulacka' "$1"
 }
 
 # expect_window_offscreen PROGRAM: starts PROGRAM on Qt's offscreen platform
