@@ -70,9 +70,9 @@ expect_clean_stderr() {
         "$scratch/stderr.txt"; then
         fail "$program reported a display connection problem"
     fi
-    if [ -s "$scratch/stderr.txt" ]; then
+    if grep -qv '^qt\.widgets\.painting' "$scratch/stderr.txt"; then
         echo "its messages:"
-        cat "$scratch/stderr.txt"
+        grep -v '^qt\.widgets\.painting' "$scratch/stderr.txt"
     fi
     echo "ok: $program runs on $platform"
 }
