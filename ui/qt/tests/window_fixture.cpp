@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -17,6 +18,19 @@ void Fail(const char* message) {
         QTest::qFail(message, __FILE__, __LINE__);
     else
         qFatal("%s", message);
+}
+
+// The polls of WhenReportShows, while they wait.
+QList<QPointer<QTimer>>& ReportWaits() {
+    static QList<QPointer<QTimer>> waits;
+    return waits;
+}
+
+bool ReportAwaited() {
+    ReportWaits().removeAll(nullptr);
+    for (const QPointer<QTimer>& wait : ReportWaits())
+        if (wait->isActive()) return true;
+    return false;
 }
 }  // namespace
 
@@ -38,6 +52,15 @@ void TypeAmount(TKalkulacka& window, const QString& amount) {
 void TypeChooseAndPress(TKalkulacka& window, const QString& amount, QRadioButton* choice) {
     TypeAmount(window, amount);
     if (choice != nullptr) QTest::mouseClick(choice, Qt::LeftButton);
+    // A report that nobody waits for would hold the press for good: it is
+    // answered with OK and fails the test.
+    ShownReport unexpected;
+    if (!ReportAwaited()) {
+        WhenReportShows(unexpected, [](QMessageBox& box) {
+            Fail(qPrintable(QStringLiteral("an unexpected error report: ") + box.text()));
+            ClickButton(box, QStringLiteral("&OK"));
+        });
+    }
     QTest::mouseClick(window.Prepocitaj, Qt::LeftButton);
 }
 
@@ -79,6 +102,7 @@ void WhenReportShows(ShownReport& shown, std::function<void(QMessageBox&)> answe
         shown.withinScreen = WithinScreen(*box);
         answer(*box);
     });
+    ReportWaits().append(poll);
     poll->start(10);
 }
 
