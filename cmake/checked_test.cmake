@@ -9,6 +9,10 @@ set(KALKULACKA_EXPECT_OUTPUT ${CMAKE_CURRENT_LIST_DIR}/../tests/expect_output.sh
 # passed: no failure and no skip.
 set(KALKULACKA_QTEST_PASS_LINE "^Totals: [1-9][0-9]* passed, 0 failed, 0 skipped, 0 blacklisted")
 
+# GoogleTest's closing line when the one test a discovered test runs has
+# passed, for PASS_REGULAR_EXPRESSION: a process that ends before it fails.
+set(KALKULACKA_GTEST_PASS_LINE "\\[  PASSED  \\] 1 test\\.")
+
 function(kalkulacka_checked_test)
   cmake_parse_arguments(PARSE_ARGV 0 test "" "NAME;PASS_LINE" "COMMAND")
   list(POP_FRONT test_COMMAND program)
