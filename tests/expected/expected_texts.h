@@ -46,6 +46,7 @@ inline constexpr ExpectedPress ExpectedPresses[] = {
     {"1", Libra, "1 € su 0.89 Libry", NoWarning},
     {"1", Czk, "1 € su 27.021 CZK", NoWarning},
     {"12.5", Zlote, "12.5 € su 53.975 Zlote", NoWarning},
+    {"1.5", Zlote, "1.5 € su 6.477 Zlote", NoWarning},
     {"12.34", Zlote, "12.34 € su 53.28412 Zlote", NoWarning},
     {"12.34", Czk, "12.34 € su 333.43914 CZK", NoWarning},
     {"0", Zlote, "0 € su 0 Zlote", NoWarning},
@@ -64,3 +65,10 @@ inline constexpr ExpectedPress ExpectedPresses[] = {
     {"-inf", Dolar, "-Inf € su -Inf Dolarov", NegativeWarning},
     {"  2.50 ", Czk, "2.5 € su 67.5525 CZK", NoWarning},
 };
+
+// The result of the press with that amount and row in ExpectedPresses.
+constexpr std::string_view ExpectedResult(std::string_view amount, int row) {
+    for (const ExpectedPress& press : ExpectedPresses)
+        if (press.Amount == amount && press.Row == row) return press.Result;
+    throw "no such press among ExpectedPresses";
+}

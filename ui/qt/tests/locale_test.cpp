@@ -10,10 +10,6 @@
 #include "window_fixture.h"
 
 namespace {
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // The same number texts with "," as the decimal separator: none of the
 // expected texts holds a "." for anything else.
 QString WithDecimalComma(std::string_view text) {
@@ -93,7 +89,7 @@ private slots:
         TypeChooseAndPress(*window, QStringLiteral("100"), window->RadioButton5);
         QCOMPARE(ReportOfPress(amount),
                  ReportText(QLatin1Char('"') + amount + QStringLiteral("\" is an invalid float.")));
-        QCOMPARE(window->Label3->text(), QString::fromUtf8("100 € su 431,8 Zlote"));
+        QCOMPARE(window->Label3->text(), WithDecimalComma(ExpectedResult("100", Zlote)));
     }
 
     // The separators are read again when Qt announces a changed locale, and
@@ -101,24 +97,24 @@ private slots:
     // separators read at start-up stay, whatever the environment says.
     void localeChangeReachesTheNextPress() {
         TypeChooseAndPress(*window, QStringLiteral("12,5"), window->RadioButton5);
-        QCOMPARE(window->Label3->text(), QString::fromUtf8("12,5 € su 53,975 Zlote"));
+        QCOMPARE(window->Label3->text(), WithDecimalComma(ExpectedResult("12.5", Zlote)));
 
         qputenv("LC_ALL", "en_US.UTF-8");
         TypeChooseAndPress(*window, QStringLiteral("1,5"), nullptr);
-        QCOMPARE(window->Label3->text(), QString::fromUtf8("1,5 € su 6,477 Zlote"));
+        QCOMPARE(window->Label3->text(), WithDecimalComma(ExpectedResult("1.5", Zlote)));
 
         AnnounceLocaleChange();
         TypeChooseAndPress(*window, QStringLiteral("12.5"), nullptr);
-        QCOMPARE(window->Label3->text(), QString::fromUtf8("12.5 € su 53.975 Zlote"));
+        QCOMPARE(window->Label3->text(), FromUtf8(ExpectedResult("12.5", Zlote)));
         // "," now separates thousands, and so makes the amount no number.
         QCOMPARE(ReportOfPress(QStringLiteral("1,5")),
                  ReportText(QStringLiteral("\"1,5\" is an invalid float.")));
-        QCOMPARE(window->Label3->text(), QString::fromUtf8("12.5 € su 53.975 Zlote"));
+        QCOMPARE(window->Label3->text(), FromUtf8(ExpectedResult("12.5", Zlote)));
 
         qputenv("LC_ALL", startLocale);
         AnnounceLocaleChange();
         TypeChooseAndPress(*window, QStringLiteral("1,5"), nullptr);
-        QCOMPARE(window->Label3->text(), QString::fromUtf8("1,5 € su 6,477 Zlote"));
+        QCOMPARE(window->Label3->text(), WithDecimalComma(ExpectedResult("1.5", Zlote)));
     }
 };
 

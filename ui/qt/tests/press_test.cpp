@@ -7,10 +7,6 @@
 #include "test_registry.h"
 #include "window_fixture.h"
 
-namespace {
-QString Utf8(const char* text) { return QString::fromUtf8(text); }
-}  // namespace
-
 class PressTest : public QObject {
     Q_OBJECT
     std::unique_ptr<TKalkulacka> window;
@@ -31,11 +27,11 @@ private slots:
         QTest::addColumn<QString>("result");
         QTest::addColumn<QString>("warning");
         for (const ExpectedPress& press : ExpectedPresses) {
-            const QString amount = QString::fromUtf8(press.Amount.data(), press.Amount.size());
+            const QString amount = FromUtf8(press.Amount);
             QTest::addRow("\"%s\", row %d", qPrintable(amount), press.Row)
                 << amount << press.Row
-                << QString::fromUtf8(press.Result.data(), press.Result.size())
-                << QString::fromUtf8(press.Warning.data(), press.Warning.size());
+                << FromUtf8(press.Result)
+                << FromUtf8(press.Warning);
         }
     }
     void results() {
@@ -73,7 +69,7 @@ private slots:
         TypeChooseAndPress(*window, QStringLiteral("-5"), window->RadioButton5);
         QCOMPARE(window->Label2->text(), QStringLiteral("Zadaj kladne"));
         TypeChooseAndPress(*window, QStringLiteral("100"), nullptr);
-        QCOMPARE(window->Label3->text(), Utf8("100 € su 431.8 Zlote"));
+        QCOMPARE(window->Label3->text(), FromUtf8(ExpectedResult("100", Zlote)));
         QCOMPARE(window->Label2->text(), QStringLiteral("Na"));
     }
 

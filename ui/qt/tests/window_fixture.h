@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <string_view>
 
 #include "unit1.h"
 
@@ -39,6 +40,11 @@ inline constexpr int ReportDeadlineMilliseconds = 20000;
 // and then lets answer close it. Gives up with a warning when no report comes
 // within the deadline, or when shown ends.
 void WhenReportShows(ShownReport& shown, std::function<void(QMessageBox&)> answer);
+
+// UTF-8 text, such as the expected texts, as a QString.
+inline QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // The text of a report of message, which already ends with its full stop.
 QString ReportText(const QString& message);
