@@ -6,6 +6,7 @@
 #include <string>
 
 #include "exact_cases.h"
+#include "expected_texts.h"
 #include "extended_bits.h"
 #include "rate_product.h"
 
@@ -45,41 +46,13 @@ TEST(Convert, MatchesTheExactModel) {
     }
 }
 
-TEST(Convert, WritesTheDocumentedResults) {
-    struct Case {
-        std::string_view Amount;
-        int Row;
-        std::string_view Label3;
-    };
-    const Case cases[] = {
-        {"100", kZlote, "100 € su 431.8 Zlote"},
-        {"100", kDolar, "100 € su 108.93 Dolarov"},
-        {"100", kLibra, "100 € su 89 Libry"},
-        {"100", kCzk, "100 € su 2702.1 CZK"},
-        {"1", kZlote, "1 € su 4.318 Zlote"},
-        {"1", kDolar, "1 € su 1.0893 Dolarov"},
-        {"1", kLibra, "1 € su 0.89 Libry"},
-        {"1", kCzk, "1 € su 27.021 CZK"},
-        {"12.34", kZlote, "12.34 € su 53.28412 Zlote"},
-        {"12.34", kCzk, "12.34 € su 333.43914 CZK"},
-        {"0", kZlote, "0 € su 0 Zlote"},
-        {"-0", kZlote, "0 € su 0 Zlote"},
-        {"1e-400", kZlote, "0 € su 0 Zlote"},
-        {"-1e-400", kZlote, "0 € su 0 Zlote"},
-        {"0.00001", kLibra, "0.00001 € su 8.9E-6 Libry"},
-        {"0.000001", kZlote, "1E-6 € su 4.318E-6 Zlote"},
-        {"1e15", kZlote, "1E15 € su 4.318E15 Zlote"},
-        {"1e15", kLibra, "1E15 € su 890000000000000 Libry"},
-        {"123456789", kCzk, "123456789 € su 3335925895.569 CZK"},
-        {"inf", kDolar, "+Inf € su +Inf Dolarov"},
-        // Only the chosen row's product is formed, so other rows cannot overflow.
-        {"1e308", kLibra, "1E308 € su 8.9E307 Libry"},
-    };
-    for (const Case& test : cases) {
+TEST(Convert, WritesTheExpectedResults) {
+    for (const ExpectedPress& test : ExpectedPresses) {
         Captions captions;
-        EXPECT_EQ(Press(test.Amount, test.Row, captions), Outcome::Done) << test.Amount;
-        EXPECT_EQ(captions.Label2, "Na") << test.Amount;
-        EXPECT_EQ(captions.Label3, test.Label3) << test.Amount;
+        SCOPED_TRACE("amount \"" + std::string(test.Amount) + "\", row " + std::to_string(test.Row));
+        EXPECT_EQ(Press(test.Amount, test.Row, captions), Outcome::Done);
+        EXPECT_EQ(captions.Label2, test.Warning);
+        EXPECT_EQ(captions.Label3, test.Result);
     }
 }
 

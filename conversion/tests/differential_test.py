@@ -158,7 +158,10 @@ def main():
         expectations.append((requests[-1], text, expected_convert(text, row)))
 
     answers = subprocess.run([cli], input="\n".join(requests) + "\n", capture_output=True,
-                             text=True, check=True).stdout.split("\n")
+                             text=True, check=True).stdout.splitlines()
+    if len(answers) != len(expectations):
+        print(f"FAIL: {len(answers)} answers to {len(expectations)} requests (seed {seed})")
+        sys.exit(1)
     failures = 0
     for (request, shown, expected), answer in zip(expectations, answers):
         if expected == "nan":

@@ -6,6 +6,8 @@ add_executable(kalkulacka_locale_settings_probe locale_settings_probe.cpp)
 target_link_libraries(kalkulacka_locale_settings_probe PRIVATE kalkulacka_conversion)
 
 set(locale_directory ${CMAKE_CURRENT_BINARY_DIR}/locales)
+# The window tests run in these locales too.
+set_property(GLOBAL PROPERTY kalkulacka_locale_directory ${locale_directory})
 add_test(NAME conversion.locales.generate
   COMMAND sh -c "mkdir -p '${locale_directory}' && for name in sk_SK de_DE fr_FR en_US; do \
 [ -d '${locale_directory}'/$name.UTF-8 ] || '${KALKULACKA_LOCALEDEF}' -i $name -f UTF-8 \

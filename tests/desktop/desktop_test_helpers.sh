@@ -91,48 +91,65 @@ wait_for_window() {
     echo "$window"
 }
 
-# expect_still_running PID SECONDS WHAT: fails if the process ends early.
-expect_still_running() {
-    local pid=$1 seconds=$2 what=$3
-    local tick
-    for tick in $(seq $((seconds * 10))); do
+# wait_until SECONDS PID WHAT COMMAND...: polls COMMAND until it succeeds;
+# fails when process PID ends first or when SECONDS pass.
+wait_until() {
+    local seconds=$1 pid=$2 what=$3
+    shift 3
+    local deadline=$((SECONDS + seconds))
+    until "$@"; do
         if ! kill -0 "$pid" 2>/dev/null; then
             local status=0
             wait "$pid" || status=$?
-            fail "$what ended after less than $seconds s with exit code $status"
+            fail "ended with exit code $status before $what"
         fi
+        [ "$SECONDS" -lt "$deadline" ] || fail "no sign within $seconds s that $what"
         sleep 0.1
     done
 }
 
+# expect_alive PID WHAT: fails if the process has ended.
+expect_alive() {
+    kill -0 "$1" 2>/dev/null || fail "$2 ended"
+}
+
+# Qt's widget painting log on standard error: the window's first flush to the
+# screen comes from its event loop, which paints updates later.
+readonly PAINTING_LOG_RULES='qt.widgets.painting=true'
+window_painted() {
+    grep -q 'Flushing .* of TKalkulacka' "$1"
+}
+
 # expect_window_offscreen PROGRAM: starts PROGRAM on Qt's offscreen platform
-# and checks that it reaches its event loop with the window up: it keeps
-# running, and no error report went to its debug log (a failed start-up
-# also waits, but in an error report, which the log records).
+# and checks that it reaches its event loop with the window up: the window is
+# painted, and no error report went to its debug log (a failed start-up also
+# waits, but in an error report, which the log records).
 expect_window_offscreen() {
     local program=$1
     local log=$scratch/offscreen-debug.log errors=$scratch/offscreen-stderr.txt
     local pid
     start_background pid env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen \
-        "$program" --debug-log="$log" 2>"$errors"
-    expect_still_running "$pid" 3 "$program on the offscreen platform"
-    stop_process "$pid"
+        QT_LOGGING_RULES="$PAINTING_LOG_RULES" "$program" --debug-log="$log" 2>"$errors"
+    wait_until 30 "$pid" "$program paints its window on the offscreen platform" \
+        window_painted "$errors"
     if [ -e "$log" ] && grep -q 'HandleException' "$log"; then
         fail "$program reported an error at start: $(cat "$log")"
     fi
+    expect_alive "$pid" "$program on the offscreen platform"
+    stop_process "$pid"
     echo "ok: $program runs on the offscreen platform"
-    [ -s "$errors" ] && { echo "its messages:"; cat "$errors"; }
-    return 0
 }
 
 # expect_window_on_x11 PROGRAM: starts PROGRAM on the xcb platform under
-# $DISPLAY and waits for its window to appear.
+# $DISPLAY and waits for its window to appear and be painted.
 expect_window_on_x11() {
     local program=$1
-    local pid window
-    start_background pid env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$program"
+    local pid window errors=$scratch/x11-stderr.txt
+    start_background pid env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb \
+        QT_LOGGING_RULES="$PAINTING_LOG_RULES" "$program" 2>"$errors"
     window=$(wait_for_window 20)
-    kill -0 "$pid" 2>/dev/null || fail "$program ended after showing its window"
+    wait_until 20 "$pid" "$program paints its window on X11" window_painted "$errors"
+    expect_alive "$pid" "$program after showing its window"
     echo "ok: $program shows window $window \"$WINDOW_TITLE\" on X display $DISPLAY"
     stop_process "$pid"
 }

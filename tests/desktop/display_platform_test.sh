@@ -15,8 +15,10 @@ window_class=$(sed -n 's/^StartupWMClass=//p' "$desktop_entry")
 test_xcb() {
     start_xvfb
     local pid window
-    start_background pid env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$program" 2>"$scratch/stderr.txt"
+    start_background pid env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb \
+        QT_LOGGING_RULES="$PAINTING_LOG_RULES" "$program" 2>"$scratch/stderr.txt"
     window=$(wait_for_window 20)
+    wait_until 20 "$pid" "$program paints its window on X11" window_painted "$scratch/stderr.txt"
     local geometry
     geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/^ *Geometry: //p')
     echo "window $window \"$WINDOW_TITLE\" on $DISPLAY, size $geometry"
@@ -25,7 +27,7 @@ test_xcb() {
     class=$(xprop -id "$window" WM_CLASS)
     echo "$class"
     grep -q "\"$window_class\"\$" <<<"$class" || fail "window class is not \"$window_class\""
-    expect_still_running "$pid" 2 "$program on X11"
+    expect_alive "$pid" "$program on X11"
     expect_clean_stderr
 }
 
@@ -50,11 +52,11 @@ test_wayland() {
     local pid
     start_background pid env -u DISPLAY QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY="$socket" \
         "$program" 2>"$scratch/stderr.txt"
-    expect_still_running "$pid" 3 "$program on Wayland"
-    grep -q "xdg_toplevel@[0-9]*\.set_title(\"$WINDOW_TITLE\")" "$weston_log" ||
-        fail "the compositor saw no window titled \"$WINDOW_TITLE\""
-    grep -q 'wl_surface@[0-9]*\.attach(wl_buffer@' "$weston_log" ||
-        fail "the window was never drawn: the compositor received no buffer"
+    wait_until 20 "$pid" "the compositor sees a window titled \"$WINDOW_TITLE\"" \
+        grep -q "xdg_toplevel@[0-9]*\.set_title(\"$WINDOW_TITLE\")" "$weston_log"
+    wait_until 20 "$pid" "the window is drawn: the compositor receives a buffer" \
+        grep -q 'wl_surface@[0-9]*\.attach(wl_buffer@' "$weston_log"
+    expect_alive "$pid" "$program on Wayland"
     grep -Eq "xdg_toplevel@[0-9]*\.set_app_id\(\"($window_class|sk\.kalkulacka\.Kalkulacka)\"\)" "$weston_log" ||
         fail "the window's application id matches neither the desktop entry nor its StartupWMClass: $(grep -o 'set_app_id([^)]*)' "$weston_log")"
     echo "the compositor saw a window \"$WINDOW_TITLE\" with a drawn buffer"
@@ -68,9 +70,9 @@ expect_clean_stderr() {
         "$scratch/stderr.txt"; then
         fail "$program reported a display connection problem"
     fi
-    if [ -s "$scratch/stderr.txt" ]; then
+    if grep -qv '^qt\.widgets\.painting' "$scratch/stderr.txt"; then
         echo "its messages:"
-        cat "$scratch/stderr.txt"
+        grep -v '^qt\.widgets\.painting' "$scratch/stderr.txt"
     fi
     echo "ok: $program runs on $platform"
 }
@@ -80,3 +82,4 @@ xcb) test_xcb ;;
 wayland) test_wayland ;;
 *) fail "unknown platform $platform" ;;
 esac
+echo PASS

@@ -8,19 +8,21 @@
 
 #include "application.h"
 #include "error_report.h"
+#include "expected_texts.h"
 #include "unit1.h"
 
 namespace {
 const QString ProgramTitle = QStringLiteral("kalkulacka");
-const QString PressLines = QStringLiteral(
-    "Press OK to ignore and risk data corruption.\nPress Cancel to kill the program.");
-
 // The report's text as a user reads it: the message with a full stop, an
 // empty line, then the two lines that explain the buttons.
-QString ExpectedReportText(const std::string& message) {
-    QString text = QString::fromStdString(message);
-    if (!text.isEmpty() && !text.endsWith(QLatin1Char('.'))) text.append(QLatin1Char('.'));
-    return text + QStringLiteral("\n\n") + PressLines;
+QString ReportTextFor(std::string message) {
+    if (!message.empty() && message.back() != '.') message += '.';
+    return QString::fromStdString(ExpectedReportText(message));
+}
+
+// How every report's text ends, whatever its message.
+QString ReportEnding() {
+    return QString::fromStdString(ExpectedReportText("")).mid(1);
 }
 
 bool ShortPlainAscii(const std::string& text) {
@@ -159,9 +161,9 @@ std::optional<QString> Monkey::CheckReport(const SeenReport& report,
         !report.buttons.contains(QStringLiteral("Cancel")))
         return QStringLiteral("report buttons ") + report.buttons.join(QLatin1Char(','));
     // A long or unusual message may be shortened on screen; its end stays.
-    const QString expected = ExpectedReportText(message);
+    const QString expected = ReportTextFor(message);
     if (ShortPlainAscii(message) ? report.text != expected
-                                 : !report.text.endsWith(QLatin1Char('\n') + PressLines))
+                                 : !report.text.endsWith(ReportEnding()))
         return QStringLiteral("report text %1, expected %2")
             .arg(Quoted(report.text), Quoted(expected));
     return std::nullopt;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "conversion.h"
+#include "expected_texts.h"
 #include "number_text.h"
 
 namespace {
@@ -23,10 +24,8 @@ TEST(ErrorReport, FullStopIsAppendedOnlyWhereMissing) {
 
 TEST(ErrorReport, TextUsesThePlatformLineBreak) {
     EXPECT_EQ(ErrorReportText("\"abc\" is an invalid float", "\r\n"),
-              "\"abc\" is an invalid float.\r\n\r\nPress OK to ignore and risk data corruption."
-              "\r\nPress Cancel to kill the program.");
-    EXPECT_EQ(ErrorReportText("", "\n"),
-              "\n\nPress OK to ignore and risk data corruption.\nPress Cancel to kill the program.");
+              ExpectedReportText("\"abc\" is an invalid float.", "\r\n"));
+    EXPECT_EQ(ErrorReportText("", "\n"), ExpectedReportText("", "\n"));
 }
 
 TEST(ErrorReport, StartupFailureNamesTheClass) {

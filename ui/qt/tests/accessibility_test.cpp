@@ -6,6 +6,7 @@
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 
+#include "expected_texts.h"
 #include "test_registry.h"
 #include "window_fixture.h"
 
@@ -86,7 +87,7 @@ private slots:
     // change of it only while no name is pinned on the label.
     void resultsAreReadAsTheyChange() {
         TypeChooseAndPress(*window, QStringLiteral("-5"), window->RadioButton5);
-        QCOMPARE(NameOf(window->Label3), QString::fromUtf8("-5 € su -21.59 Zlote"));
+        QCOMPARE(NameOf(window->Label3), FromUtf8(ExpectedResult("-5", Zlote)));
         QCOMPARE(NameOf(window->Label2), QStringLiteral("Zadaj kladne"));
         QCOMPARE(window->Label3->accessibleName(), QString());
         QCOMPARE(window->Label2->accessibleName(), QString());

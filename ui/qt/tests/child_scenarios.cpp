@@ -75,15 +75,17 @@ int RunChildScenario(const std::string& name) {
     if (name == "second-error") {
         static FailingReceiver receiver;
         return PressAbcAnswering([](QMessageBox& box) {
-            QCoreApplication::postEvent(&receiver, new QEvent(QEvent::User));
+            QEvent event(QEvent::User);
+            QCoreApplication::sendEvent(&receiver, &event);
             // Only reached if the second error did not end the program.
-            QTimer::singleShot(2000, &box, [&box] { ClickButton(box, QStringLiteral("&OK")); });
+            ClickButton(box, QStringLiteral("&OK"));
         });
     }
     if (name == "close-window") {
         TKalkulacka* window = nullptr;
         Application::Instance()->CreateForm(window);
-        QTimer::singleShot(200, window, [window] { window->close(); });
+        // Runs once the event loop does.
+        QTimer::singleShot(0, window, [window] { window->close(); });
         const int exitCode = Application::Instance()->Run();
         delete window;
         return exitCode;

@@ -1,12 +1,15 @@
 // How the program ends from an error report, the failed start-up, and the
 // debug log; each scenario runs in a child process.
 
+#include <QDirIterator>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "child_scenarios.h"
 #include "test_registry.h"
+#include "window_fixture.h"
 
 namespace {
 struct Ended {
@@ -16,23 +19,40 @@ struct Ended {
 
 Ended RunScenario(
     const QString& scenario, const QStringList& arguments = {},
-    const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
+    const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment(),
+    const QString& workingDirectory = {}) {
     QProcess child;
     child.setProcessEnvironment(environment);
+    if (!workingDirectory.isEmpty()) child.setWorkingDirectory(workingDirectory);
     child.start(QCoreApplication::applicationFilePath(),
                 QStringList{"--child", scenario} + arguments);
     if (!child.waitForFinished(60000)) {
+        qWarning("scenario %s did not end within 60 s", qPrintable(scenario));
         child.kill();
         child.waitForFinished();
         return {};
     }
-    if (child.exitStatus() != QProcess::NormalExit) return {};
+    if (child.exitStatus() != QProcess::NormalExit) {
+        qWarning("scenario %s crashed", qPrintable(scenario));
+        return {};
+    }
     return {child.exitCode(), QString::fromUtf8(child.readAllStandardOutput())};
 }
 
-const QString AbcReport = QStringLiteral(
-    "kalkulacka\n\"abc\" is an invalid float.\n\nPress OK to ignore and risk data corruption.\n"
-    "Press Cancel to kill the program.\n");
+// What a scenario prints for a report: the caption, then the text.
+QString PrintedReport(const QString& message) {
+    return QStringLiteral("kalkulacka\n") + ReportText(message) + QLatin1Char('\n');
+}
+
+const QString AbcReport = PrintedReport(QStringLiteral("\"abc\" is an invalid float."));
+
+// Every file below path, however deep.
+QStringList FilesBelow(const QString& path) {
+    QStringList files;
+    QDirIterator found(path, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (found.hasNext()) files.append(found.next());
+    return files;
+}
 }  // namespace
 
 class EndingTest : public QObject {
@@ -74,12 +94,11 @@ private slots:
         QFETCH(QString, scenario);
         const Ended ended = RunScenario(scenario);
         QCOMPARE(ended.exitCode, 217);
-        QCOMPARE(
-            ended.output,
-            QStringLiteral("kalkulacka\nForm resource TMissing not found. For resourceless forms "
-                           "CreateNew constructor must be used. See the global variable "
-                           "RequireDerivedFormResource.\n\nPress OK to ignore and risk data "
-                           "corruption.\nPress Cancel to kill the program.\n"));
+        QCOMPARE(ended.output,
+                 PrintedReport(QStringLiteral(
+                     "Form resource TMissing not found. For resourceless forms CreateNew "
+                     "constructor must be used. See the global variable "
+                     "RequireDerivedFormResource.")));
     }
 
     // A description that lacks a component the class declares stops the
@@ -104,8 +123,21 @@ private slots:
         plain.remove(QStringLiteral("kalkulacka_debuglog"));
         QProcessEnvironment withVariable = plain;
 
-        QCOMPARE(RunScenario("report-ok", {}, plain).exitCode, ReturnedToWindow);
-        QCOMPARE(QDir(directory.path()).entryList(QDir::Files), QStringList());
+        // Unasked, no log is written: not in the working directory, the home
+        // folder or the temporary folder, all of them in an empty folder here.
+        // Caches written by the libraries stay where they were.
+        QTemporaryDir unasked;
+        QVERIFY(unasked.isValid());
+        QProcessEnvironment quiet = plain;
+        quiet.insert(QStringLiteral("XDG_CACHE_HOME"),
+                     QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation));
+        for (const char* variable : {"HOME", "TMPDIR"}) {
+            const QString folder = unasked.filePath(QString::fromLatin1(variable).toLower());
+            QVERIFY(QDir().mkpath(folder));
+            quiet.insert(QString::fromLatin1(variable), folder);
+        }
+        QCOMPARE(RunScenario("report-ok", {}, quiet, unasked.path()).exitCode, ReturnedToWindow);
+        QCOMPARE(FilesBelow(unasked.path()), QStringList());
 
         QCOMPARE(RunScenario("report-ok", {"--debug-log=" + byOption}, plain).exitCode,
                  ReturnedToWindow);

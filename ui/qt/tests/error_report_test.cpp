@@ -20,12 +20,6 @@ public:
 private:
     std::exception_ptr error_;
 };
-
-QString ReportText(const QString& message) {
-    return message + QStringLiteral(
-                         "\n\nPress OK to ignore and risk data corruption.\nPress Cancel to kill "
-                         "the program.");
-}
 }  // namespace
 
 class ErrorReportTest : public QObject {
@@ -105,7 +99,7 @@ private slots:
         WhenReportShows(shown, [](QMessageBox& box) { ClickButton(box, QStringLiteral("&OK")); });
         QEvent event(QEvent::User);
         QCoreApplication::sendEvent(&receiver, &event);
-        QTest::qWait(100);
+        // A report would have been shown, and answered, before sendEvent returned.
         QCOMPARE(shown.caption, QString());
         QVERIFY(QApplication::activeModalWidget() == nullptr);
         // The waiting answer is used up by a report of the press.
@@ -134,8 +128,7 @@ private slots:
         QTest::mouseClick(window->Prepocitaj, Qt::LeftButton);
         QVERIFY(shown.withinScreen);
         QVERIFY(shown.text.startsWith(QStringLiteral("\"xxxx")));
-        QVERIFY(shown.text.endsWith(QStringLiteral(
-            "\nPress OK to ignore and risk data corruption.\nPress Cancel to kill the program.")));
+        QVERIFY(shown.text.endsWith(ReportText(QString()).mid(1)));
         QCOMPARE(window->Edit1->text(), amount);  // Return answered OK
     }
 };

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QTest>
 
+#include "expected_texts.h"
 #include "form_description.h"
 #include "substitute_fonts.h"
 #include "test_registry.h"
@@ -159,7 +160,7 @@ private slots:
         QCOMPARE(window->childAt(300, 400), window->Image1);
         QCOMPARE(window->childAt(window->Label4->geometry().center()), window->Label4);
         TypeChooseAndPress(*window, QStringLiteral("123456789"), window->RadioButton8);
-        QCOMPARE(window->Label3->text(), QString::fromUtf8("123456789 € su 3335925895.569 CZK"));
+        QCOMPARE(window->Label3->text(), FromUtf8(ExpectedResult("123456789", Czk)));
         QVERIFY(window->Label3->geometry().right() > 400);
         const QPoint overlap(400, window->RadioButton8->geometry().center().y());
         QVERIFY(window->Label3->geometry().contains(overlap));

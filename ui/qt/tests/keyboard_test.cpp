@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QTest>
 
+#include "expected_texts.h"
 #include "test_registry.h"
 #include "window_fixture.h"
 
@@ -82,7 +83,7 @@ private slots:
         Key(Qt::Key_Backtab);  // Prepocitaj
         QCOMPARE(QApplication::focusWidget(), window->Prepocitaj);
         Key(Qt::Key_Space);
-        QCOMPARE(window->Label3->text(), QString::fromUtf8("100 € su 108.93 Dolarov"));
+        QCOMPARE(window->Label3->text(), FromUtf8(ExpectedResult("100", Dolar)));
     }
 
     // Return in the report is its default button, OK.

@@ -3,12 +3,9 @@
 
 #include <QTest>
 
+#include "expected_texts.h"
 #include "test_registry.h"
 #include "window_fixture.h"
-
-namespace {
-QString Utf8(const char* text) { return QString::fromUtf8(text); }
-}  // namespace
 
 class PressTest : public QObject {
     Q_OBJECT
@@ -26,38 +23,16 @@ private slots:
 
     void results_data() {
         QTest::addColumn<QString>("amount");
-        QTest::addColumn<int>("row");  // 1 Zlote, 2 Dolar, 3 Libra, 4 CZK
+        QTest::addColumn<int>("row");
         QTest::addColumn<QString>("result");
         QTest::addColumn<QString>("warning");
-        const QString none = QStringLiteral("Na");
-        const QString warn = QStringLiteral("Zadaj kladne");
-        QTest::newRow("100 Zlote") << "100" << 1 << Utf8("100 € su 431.8 Zlote") << none;
-        QTest::newRow("100 Dolar") << "100" << 2 << Utf8("100 € su 108.93 Dolarov") << none;
-        QTest::newRow("100 Libra") << "100" << 3 << Utf8("100 € su 89 Libry") << none;
-        QTest::newRow("100 CZK") << "100" << 4 << Utf8("100 € su 2702.1 CZK") << none;
-        QTest::newRow("1 Zlote") << "1" << 1 << Utf8("1 € su 4.318 Zlote") << none;
-        QTest::newRow("1 Dolar") << "1" << 2 << Utf8("1 € su 1.0893 Dolarov") << none;
-        QTest::newRow("1 Libra") << "1" << 3 << Utf8("1 € su 0.89 Libry") << none;
-        QTest::newRow("1 CZK") << "1" << 4 << Utf8("1 € su 27.021 CZK") << none;
-        QTest::newRow("12.34 Zlote") << "12.34" << 1 << Utf8("12.34 € su 53.28412 Zlote") << none;
-        QTest::newRow("12.34 CZK") << "12.34" << 4 << Utf8("12.34 € su 333.43914 CZK") << none;
-        QTest::newRow("0") << "0" << 1 << Utf8("0 € su 0 Zlote") << none;
-        QTest::newRow("-5") << "-5" << 1 << Utf8("-5 € su -21.59 Zlote") << warn;
-        QTest::newRow("-0") << "-0" << 1 << Utf8("0 € su 0 Zlote") << none;
-        QTest::newRow("1e-400") << "1e-400" << 1 << Utf8("0 € su 0 Zlote") << none;
-        QTest::newRow("-1e-400") << "-1e-400" << 1 << Utf8("0 € su 0 Zlote") << none;
-        QTest::newRow("0.00001 Libra")
-            << "0.00001" << 3 << Utf8("0.00001 € su 8.9E-6 Libry") << none;
-        QTest::newRow("0.000001 Zlote")
-            << "0.000001" << 1 << Utf8("1E-6 € su 4.318E-6 Zlote") << none;
-        QTest::newRow("1e15 Zlote") << "1e15" << 1 << Utf8("1E15 € su 4.318E15 Zlote") << none;
-        QTest::newRow("1e15 Libra")
-            << "1e15" << 3 << Utf8("1E15 € su 890000000000000 Libry") << none;
-        QTest::newRow("123456789 CZK")
-            << "123456789" << 4 << Utf8("123456789 € su 3335925895.569 CZK") << none;
-        QTest::newRow("inf Dolar") << "inf" << 2 << Utf8("+Inf € su +Inf Dolarov") << none;
-        QTest::newRow("-inf Dolar") << "-inf" << 2 << Utf8("-Inf € su -Inf Dolarov") << warn;
-        QTest::newRow("spaces around") << "  2.50 " << 4 << Utf8("2.5 € su 67.5525 CZK") << none;
+        for (const ExpectedPress& press : ExpectedPresses) {
+            const QString amount = FromUtf8(press.Amount);
+            QTest::addRow("\"%s\", row %d", qPrintable(amount), press.Row)
+                << amount << press.Row
+                << FromUtf8(press.Result)
+                << FromUtf8(press.Warning);
+        }
     }
     void results() {
         QFETCH(QString, amount);
@@ -94,7 +69,7 @@ private slots:
         TypeChooseAndPress(*window, QStringLiteral("-5"), window->RadioButton5);
         QCOMPARE(window->Label2->text(), QStringLiteral("Zadaj kladne"));
         TypeChooseAndPress(*window, QStringLiteral("100"), nullptr);
-        QCOMPARE(window->Label3->text(), Utf8("100 € su 431.8 Zlote"));
+        QCOMPARE(window->Label3->text(), FromUtf8(ExpectedResult("100", Zlote)));
         QCOMPARE(window->Label2->text(), QStringLiteral("Na"));
     }
 

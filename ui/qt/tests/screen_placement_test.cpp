@@ -40,21 +40,19 @@ private slots:
         QCOMPARE(LeastMoveOnto(frame, available), topLeft);
     }
 
-    // CTest runs this test on several screen sizes (see CMakeLists.txt).
-    void windowOpensWhollyOnScreen_data() {
-        QTest::addColumn<QSize>("screen");
-        QTest::addColumn<QPoint>("topLeft");
-        QTest::newRow("1920x1080") << QSize(1920, 1080) << QPoint(1107, 126);
-        QTest::newRow("1366x768") << QSize(1366, 768) << QPoint(744, 126);
-        QTest::newRow("800x500") << QSize(800, 500) << QPoint(178, 59);
-    }
+    // CTest runs this test once for each offscreen screen it is tested on,
+    // naming the screen and the place the window must open at there.
     void windowOpensWhollyOnScreen() {
-        QFETCH(QSize, screen);
-        QFETCH(QPoint, topLeft);
+        const QString screen = qEnvironmentVariable("KALKULACKA_TEST_SCREEN");
+        const QStringList topLeft =
+            qEnvironmentVariable("KALKULACKA_EXPECTED_TOP_LEFT").split(QLatin1Char(','));
+        QVERIFY2(!screen.isEmpty() && topLeft.size() == 2,
+                 "KALKULACKA_TEST_SCREEN and KALKULACKA_EXPECTED_TOP_LEFT name the screen");
         const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
-        if (available.size() != screen) QSKIP("another screen size");
+        QCOMPARE(QStringLiteral("%1x%2").arg(available.width()).arg(available.height()), screen);
+
         const std::unique_ptr<TKalkulacka> window = OpenFreshWindow();
-        QCOMPARE(window->frameGeometry().topLeft(), topLeft);
+        QCOMPARE(window->frameGeometry().topLeft(), QPoint(topLeft[0].toInt(), topLeft[1].toInt()));
         QCOMPARE(window->size(), QSize(622, 441));
     }
 };

@@ -2,15 +2,43 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QPointer>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+
+#include "expected_texts.h"
+
+namespace {
+// Fails the running test function; in a child scenario, which runs none,
+// ends the process abnormally.
+void Fail(const char* message) {
+    if (QTest::currentTestFunction() != nullptr)
+        QTest::qFail(message, __FILE__, __LINE__);
+    else
+        qFatal("%s", message);
+}
+
+// The polls of WhenReportShows, while they wait.
+QList<QPointer<QTimer>>& ReportWaits() {
+    static QList<QPointer<QTimer>> waits;
+    return waits;
+}
+
+bool ReportAwaited() {
+    ReportWaits().removeAll(nullptr);
+    for (const QPointer<QTimer>& wait : ReportWaits())
+        if (wait->isActive()) return true;
+    return false;
+}
+}  // namespace
 
 std::unique_ptr<TKalkulacka> OpenFreshWindow() {
     auto window = std::make_unique<TKalkulacka>();
     window->show();
     QApplication::setActiveWindow(window.get());
-    if (!QTest::qWaitForWindowActive(window.get())) qWarning("the window did not become active");
+    if (!QTest::qWaitForWindowActive(window.get())) Fail("the window did not become active");
     return window;
 }
 
@@ -24,6 +52,15 @@ void TypeAmount(TKalkulacka& window, const QString& amount) {
 void TypeChooseAndPress(TKalkulacka& window, const QString& amount, QRadioButton* choice) {
     TypeAmount(window, amount);
     if (choice != nullptr) QTest::mouseClick(choice, Qt::LeftButton);
+    // A report that nobody waits for would hold the press for good: it is
+    // answered with OK and fails the test.
+    ShownReport unexpected;
+    if (!ReportAwaited()) {
+        WhenReportShows(unexpected, [](QMessageBox& box) {
+            Fail(qPrintable(QStringLiteral("an unexpected error report: ") + box.text()));
+            ClickButton(box, QStringLiteral("&OK"));
+        });
+    }
     QTest::mouseClick(window.Prepocitaj, Qt::LeftButton);
 }
 
@@ -40,12 +77,20 @@ bool WithinScreen(const QMessageBox& box) {
 }  // namespace
 
 void WhenReportShows(ShownReport& shown, std::function<void(QMessageBox&)> answer) {
-    auto* poll = new QTimer(qApp);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, &shown, answer] {
+    shown.waiting = std::make_unique<QTimer>();
+    QTimer* poll = shown.waiting.get();
+    QElapsedTimer waited;
+    waited.start();
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, &shown, answer, waited] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr || !box->isVisible()) return;
+        if (box == nullptr || !box->isVisible()) {
+            if (waited.hasExpired(ReportDeadlineMilliseconds)) {
+                poll->stop();
+                Fail("no error report appeared within the deadline");
+            }
+            return;
+        }
         poll->stop();
-        poll->deleteLater();
         shown.caption = box->windowTitle();
         shown.text = box->text();
         shown.icon = box->icon();
@@ -57,10 +102,21 @@ void WhenReportShows(ShownReport& shown, std::function<void(QMessageBox&)> answe
         shown.withinScreen = WithinScreen(*box);
         answer(*box);
     });
+    ReportWaits().append(poll);
     poll->start(10);
 }
 
+QString ReportText(const QString& message) {
+    return QString::fromStdString(ExpectedReportText(message.toStdString()));
+}
+
 void ClickButton(QMessageBox& box, const QString& caption) {
-    for (QAbstractButton* button : box.buttons())
-        if (button->text() == caption) QTest::mouseClick(button, Qt::LeftButton);
+    for (QAbstractButton* button : box.buttons()) {
+        if (button->text() == caption) {
+            QTest::mouseClick(button, Qt::LeftButton);
+            return;
+        }
+    }
+    Fail(qPrintable(QStringLiteral("the report has no button \"%1\"").arg(caption)));
+    box.close();
 }

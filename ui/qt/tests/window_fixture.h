@@ -4,8 +4,10 @@
 
 #include <QMessageBox>
 #include <QString>
+#include <QTimer>
 #include <functional>
 #include <memory>
+#include <string_view>
 
 #include "unit1.h"
 
@@ -19,7 +21,8 @@ void TypeChooseAndPress(TKalkulacka& window, const QString& amount, QRadioButton
 // Replaces the entry's text by typing.
 void TypeAmount(TKalkulacka& window, const QString& amount);
 
-// What an error report showed.
+// What an error report showed. While it waits for a report (see
+// WhenReportShows) it owns the waiting, which ends with it.
 struct ShownReport {
     QString caption;
     QString text;
@@ -27,11 +30,24 @@ struct ShownReport {
     QStringList buttons;  // captions in the order of the box's layout
     QString defaultButton;
     bool withinScreen = false;  // the box and all its buttons on the available screen
+    std::unique_ptr<QTimer> waiting;
 };
 
+// How long WhenReportShows waits for a report before it gives up.
+inline constexpr int ReportDeadlineMilliseconds = 20000;
+
 // Waits, while the test goes on, for an error report; records it into shown
-// and then lets answer close it.
+// and then lets answer close it. Gives up with a warning when no report comes
+// within the deadline, or when shown ends.
 void WhenReportShows(ShownReport& shown, std::function<void(QMessageBox&)> answer);
+
+// UTF-8 text, such as the expected texts, as a QString.
+inline QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The text of a report of message, which already ends with its full stop.
+QString ReportText(const QString& message);
 
 // Clicks the report's button with that caption.
 void ClickButton(QMessageBox& box, const QString& caption);
