@@ -15,6 +15,21 @@
 #include "locale_settings.h"
 
 namespace {
+// What Qt is given of the command line: the program's name alone. Qt would
+// act on options of its own (-reverse, -qwindowtitle, -platform, ...); the
+// program's one option, "--debug-log=", is read from the whole command line.
+// Qt keeps referring to these for as long as the application object lives.
+int& QtArgumentCount() {
+    static int count = 1;
+    return count;
+}
+char** QtArguments(char* programName) {
+    static char* arguments[] = {nullptr, nullptr};
+    static char noName[] = "";
+    arguments[0] = programName != nullptr ? programName : noName;
+    return arguments;
+}
+
 // Ends the process at once, without running any destructor.
 [[noreturn]] void EndProcessNow(int exitCode) {
     std::fflush(nullptr);
@@ -23,11 +38,10 @@ namespace {
 }  // namespace
 
 Application::Application(int& argc, char** argv)
-    : QApplication(argc, argv),
+    : QApplication(QtArgumentCount(), QtArguments(argc > 0 ? argv[0] : nullptr)),
       formatSettings_(FormatSettingsFromUserLocale()),
       title_(ApplicationTitle(argc > 0 ? argv[0] : "")) {
     Q_INIT_RESOURCE(kalkulacka);
-    // Qt has taken its own options out of argc and argv by now.
     const std::vector<std::string_view> arguments(argv, argv + argc);
     debugLogPath_ = DebugLogPath(arguments, std::getenv((title_ + "_debuglog").c_str()));
 }

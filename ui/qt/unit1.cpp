@@ -1,6 +1,7 @@
 #include "unit1.h"
 
 #include "application.h"
+#include "button_keyboard.h"
 #include "conversion.h"
 #include "label_caption.h"
 #include "radio_group_keyboard.h"
@@ -21,6 +22,7 @@ TKalkulacka::TKalkulacka(QWidget* parent)
       RadioButton7(findChild<QRadioButton*>(QStringLiteral("RadioButton7"))),
       RadioButton8(findChild<QRadioButton*>(QStringLiteral("RadioButton8"))) {
     KeepRadioGroupKeyboardReachable(this);
+    PressFocusedButtonWithEnter(this);
     if (Edit1 != nullptr) Edit1->setFocus();  // the user can type the amount at once
 }
 

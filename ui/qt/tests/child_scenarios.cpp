@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <cstdio>
 #include <stdexcept>
 
@@ -58,6 +59,18 @@ int RunChildScenario(const std::string& name) {
             // Only reached if the second error did not end the program.
             QTimer::singleShot(2000, &box, [&box] { ClickButton(box, QStringLiteral("&OK")); });
         });
+    }
+    if (name == "show-window") {
+        // What the command line could have changed: the platform, the
+        // direction of the layout, the window's title.
+        const std::unique_ptr<TKalkulacka> window = OpenFreshWindow();
+        const QString shown = QGuiApplication::platformName() + QLatin1Char('\n') +
+                              (QGuiApplication::isRightToLeft() ? "right-to-left\n"
+                                                                : "left-to-right\n") +
+                              window->windowHandle()->title() + QLatin1Char('\n');
+        std::fputs(shown.toUtf8().constData(), stdout);
+        std::fflush(stdout);
+        return ReturnedToWindow;
     }
     if (name == "close-window") {
         TKalkulacka* window = nullptr;

@@ -82,6 +82,25 @@ private slots:
                            "corruption.\nPress Cancel to kill the program.\n"));
     }
 
+    // Qt's own options on the command line change nothing; the platform is
+    // still chosen by QT_QPA_PLATFORM (offscreen here, also against -platform).
+    void onlyTheProgramsOwnOption_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("none") << QStringList();
+        QTest::newRow("-reverse") << QStringList{"-reverse"};
+        QTest::newRow("-qwindowtitle") << QStringList{"-qwindowtitle", "Other"};
+        QTest::newRow("-platform") << QStringList{"-platform", "minimal"};
+        QTest::newRow("all, and the debug log")
+            << QStringList{"-reverse", "--debug-log=/dev/null", "-qwindowtitle", "Other",
+                           "-platform", "minimal"};
+    }
+    void onlyTheProgramsOwnOption() {
+        QFETCH(QStringList, arguments);
+        const Ended ended = RunScenario(QStringLiteral("show-window"), arguments);
+        QCOMPARE(ended.exitCode, ReturnedToWindow);
+        QCOMPARE(ended.output, QStringLiteral("offscreen\nleft-to-right\nKalkulacka\n"));
+    }
+
     void debugLogOnlyWhenAsked() {
         QTemporaryDir directory;
         QVERIFY(directory.isValid());

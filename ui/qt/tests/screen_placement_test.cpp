@@ -16,28 +16,41 @@ class ScreenPlacementTest : public QObject {
 private slots:
     void leastMove_data() {
         QTest::addColumn<QRect>("frame");
+        QTest::addColumn<QMargins>("margins");
         QTest::addColumn<QRect>("available");
         QTest::addColumn<QPoint>("topLeft");
         const QRect fullHd(0, 0, 1920, 1080);
         const QRect laptop(0, 0, 1366, 768);
-        QTest::newRow("fits") << QRect(1107, 126, 622, 441) << fullHd << QPoint(1107, 126);
+        const QMargins none;
+        QTest::newRow("fits") << QRect(1107, 126, 622, 441) << none << fullHd << QPoint(1107, 126);
         QTest::newRow("touches right and bottom")
-            << QRect(1298, 639, 622, 441) << fullHd << QPoint(1298, 639);
+            << QRect(1298, 639, 622, 441) << none << fullHd << QPoint(1298, 639);
         QTest::newRow("out on the right")
-            << QRect(1107, 126, 622, 441) << laptop << QPoint(744, 126);
+            << QRect(1107, 126, 622, 441) << none << laptop << QPoint(744, 126);
         QTest::newRow("out right and below")
-            << QRect(1107, 500, 622, 441) << laptop << QPoint(744, 327);
-        QTest::newRow("out left and above") << QRect(-50, -10, 622, 441) << laptop << QPoint(0, 0);
+            << QRect(1107, 500, 622, 441) << none << laptop << QPoint(744, 327);
+        QTest::newRow("out left and above")
+            << QRect(-50, -10, 622, 441) << none << laptop << QPoint(0, 0);
         QTest::newRow("area not at origin")
-            << QRect(1107, 126, 622, 441) << QRect(1366, 30, 800, 570) << QPoint(1366, 126);
+            << QRect(1107, 126, 622, 441) << none << QRect(1366, 30, 800, 570) << QPoint(1366, 126);
         QTest::newRow("larger than the area")
-            << QRect(1107, 126, 622, 441) << QRect(0, 0, 600, 400) << QPoint(0, 0);
+            << QRect(1107, 126, 622, 441) << none << QRect(0, 0, 600, 400) << QPoint(0, 0);
+        // Each side of the frame counts where it is: 10 + 622 + 30 = 662
+        // wide, 20 + 441 + 40 = 501 high.
+        const QMargins uneven(10, 20, 30, 40);
+        QTest::newRow("frame: fits") << QRect(1107, 126, 622, 441) << uneven << fullHd
+                                     << QPoint(1107, 126);
+        QTest::newRow("frame: right and bottom borders kept on")
+            << QRect(1298, 639, 622, 441) << uneven << fullHd << QPoint(1258, 579);
+        QTest::newRow("frame: out on the right")
+            << QRect(1107, 126, 622, 441) << uneven << laptop << QPoint(704, 126);
     }
     void leastMove() {
         QFETCH(QRect, frame);
+        QFETCH(QMargins, margins);
         QFETCH(QRect, available);
         QFETCH(QPoint, topLeft);
-        QCOMPARE(LeastMoveOnto(frame, available), topLeft);
+        QCOMPARE(LeastMoveOnto(frame.topLeft(), frame.size(), margins, available), topLeft);
     }
 
     // CTest runs this test on several screen sizes (see CMakeLists.txt).
