@@ -16,30 +16,36 @@
 #include <QTextLayout>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 
 #include "error_report.h"
 #include "report_message_area.h"
 #include "screen_placement.h"
 
 namespace {
+// Beside the text, the area keeps its document's margin on each side, and
+// room for the text cursor and for rounding.
+int AreaSlack(const QPlainTextEdit& area) {
+    return static_cast<int>(std::ceil(2 * area.document()->documentMargin())) + 2;
+}
+
 // The message's height in the text area, wrapped to lines of at most width
 // pixels as the area wraps it.
 int WrappedHeight(const QPlainTextEdit& area, const QString& message, int width) {
-    const qreal margin = area.document()->documentMargin();
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    qreal height = 2 * margin;
+    qreal height = 0;
     for (const QString& paragraph : message.split(QLatin1Char('\n'))) {
         QTextLayout layout(paragraph, area.font());
         layout.setTextOption(option);
         layout.beginLayout();
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(std::max<qreal>(1, width - 2 * margin));
+            line.setLineWidth(std::max(1, width - AreaSlack(area)));
             height += line.height();
         }
         layout.endLayout();
     }
-    return static_cast<int>(std::ceil(height));
+    return static_cast<int>(std::ceil(height)) + AreaSlack(area);
 }
 
 int NaturalWidth(const QPlainTextEdit& area, const QString& message) {
@@ -47,7 +53,7 @@ int NaturalWidth(const QPlainTextEdit& area, const QString& message) {
     int widest = 0;
     for (const QString& line : message.split(QLatin1Char('\n')))
         widest = std::max(widest, metrics.horizontalAdvance(line));
-    return widest + static_cast<int>(std::ceil(2 * area.document()->documentMargin())) + 1;
+    return widest + AreaSlack(area);
 }
 
 // A message box whose message sits in a text area that is given the room the
@@ -95,9 +101,11 @@ public:
             grid->addWidget(closing_, row + rows, column, 1, columns);
         }
         closing_->setVisible(!closingLines.isEmpty());
-        // Between message and closing lines an empty line, as in the text.
-        closing_->setContentsMargins(0, closingLines.isEmpty() ? 0 : fontMetrics().lineSpacing(),
-                                     0, 0);
+        // Between message and closing lines an empty line, as in the text;
+        // both start where the area's text starts.
+        const int textStart = static_cast<int>(messageArea_->document()->documentMargin());
+        closing_->setContentsMargins(
+            textStart, closingLines.isEmpty() ? 0 : fontMetrics().lineSpacing(), 0, 0);
     }
 
     int exec() override {
@@ -108,14 +116,15 @@ public:
 protected:
     void showEvent(QShowEvent* event) override {
         QMessageBox::showEvent(event);  // sizes the box its own way
-        setFixedSize(size_);
+        if (size() != size_) setFixedSize(size_);
         MoveOntoScreen();
         if (QPushButton* button = defaultButton()) button->setFocus();
     }
 
     bool event(QEvent* event) override {
         const bool result = QMessageBox::event(event);
-        if (event->type() == QEvent::LayoutRequest && size_.isValid()) setFixedSize(size_);
+        if (event->type() == QEvent::LayoutRequest && size_.isValid() && size() != size_)
+            setFixedSize(size_);
         return result;
     }
 

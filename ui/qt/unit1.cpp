@@ -5,6 +5,7 @@
 #include "conversion.h"
 #include "label_caption.h"
 #include "radio_group_keyboard.h"
+#include "window_accessibility.h"
 
 TKalkulacka* Kalkulacka = nullptr;
 
@@ -21,6 +22,7 @@ TKalkulacka::TKalkulacka(QWidget* parent)
       RadioButton6(findChild<QRadioButton*>(QStringLiteral("RadioButton6"))),
       RadioButton7(findChild<QRadioButton*>(QStringLiteral("RadioButton7"))),
       RadioButton8(findChild<QRadioButton*>(QStringLiteral("RadioButton8"))) {
+    PresentFormsAsWindows();
     KeepRadioGroupKeyboardReachable(this);
     PressFocusedButtonWithEnter(this);
     if (Edit1 != nullptr) Edit1->setFocus();  // the user can type the amount at once

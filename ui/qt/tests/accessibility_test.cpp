@@ -79,7 +79,10 @@ private slots:
         QCOMPARE(AccessibleText(widget, QAccessible::Description), description);
     }
 
-    void windowName() { QCOMPARE(NameOf(window.get()), QStringLiteral("Kalkulacka")); }
+    void windowName() {
+        QCOMPARE(NameOf(window.get()), QStringLiteral("Kalkulacka"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(window.get())->role(), QAccessible::Window);
+    }
 
     // A label's text reaches a screen reader as its name; QLabel announces a
     // change of it only while no name is pinned on the label.

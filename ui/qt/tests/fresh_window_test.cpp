@@ -31,7 +31,9 @@ private slots:
             QCOMPARE(choices[index]->text(), captions[index]);
             QVERIFY(!choices[index]->isChecked());
         }
-        QVERIFY(!window->Prepocitaj->isDefault() && !window->Prepocitaj->autoDefault());
+        // Not the default button; Enter presses it only while it has the
+        // focus (keyboard test).
+        QVERIFY(!window->Prepocitaj->isDefault());
     }
 
     void places_data() {
