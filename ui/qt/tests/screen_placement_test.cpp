@@ -53,22 +53,27 @@ private slots:
         QCOMPARE(LeastMoveOnto(frame.topLeft(), frame.size(), margins, available), topLeft);
     }
 
-    // CTest runs this test on several screen sizes (see CMakeLists.txt).
+    // CTest runs this test on several screens (see CMakeLists.txt); those
+    // named "...Framed" put a frame of 2 pixels on each side of a window,
+    // which then is 626 × 445 in all.
     void windowOpensWhollyOnScreen_data() {
-        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QString>("screen");
         QTest::addColumn<QPoint>("topLeft");
-        QTest::newRow("1920x1080") << QSize(1920, 1080) << QPoint(1107, 126);
-        QTest::newRow("1366x768") << QSize(1366, 768) << QPoint(744, 126);
-        QTest::newRow("800x500") << QSize(800, 500) << QPoint(178, 59);
+        QTest::newRow("1920x1080") << "Screen1920x1080" << QPoint(1107, 126);
+        QTest::newRow("1366x768") << "Screen1366x768" << QPoint(744, 126);
+        QTest::newRow("800x500") << "Screen800x500" << QPoint(178, 59);
+        QTest::newRow("1366x768 framed") << "Screen1366x768Framed" << QPoint(740, 126);
+        QTest::newRow("800x500 framed") << "Screen800x500Framed" << QPoint(174, 55);
     }
     void windowOpensWhollyOnScreen() {
-        QFETCH(QSize, screen);
+        QFETCH(QString, screen);
         QFETCH(QPoint, topLeft);
+        if (QGuiApplication::primaryScreen()->name() != screen) QSKIP("another screen");
         const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
-        if (available.size() != screen) QSKIP("another screen size");
         const std::unique_ptr<TKalkulacka> window = OpenFreshWindow();
         QCOMPARE(window->frameGeometry().topLeft(), topLeft);
         QCOMPARE(window->size(), QSize(622, 441));
+        QVERIFY(available.contains(window->frameGeometry()));
     }
 };
 
