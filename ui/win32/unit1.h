@@ -73,6 +73,7 @@ private:
     std::map<std::string, HWND, std::less<>> controls_;    // the system controls by name
     std::vector<HWND> radioButtons_;                          // in stored order
     std::vector<std::pair<HWND, COLORREF>> controlColors_;
+    std::vector<HWND> coloredCaptions_;  // radio buttons whose caption has a colour of its own
 };
 
 extern TKalkulacka* Kalkulacka;
