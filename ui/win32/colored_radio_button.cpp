@@ -25,28 +25,28 @@ std::wstring CaptionOf(HWND button) {
 
 LRESULT DrawThemedRadioButtonInColor(const NMCUSTOMDRAW& draw, COLORREF captionColor,
                                      HBRUSH background) {
-    if (draw.dwDrawStage != CDDS_PREPAINT) return CDRF_DODEFAULT;
     HWND button = draw.hdr.hwndFrom;
     HTHEME theme = GetWindowTheme(button);
     if (theme == nullptr) return CDRF_DODEFAULT;
+    // The button draws itself, mark and all; then its caption is drawn
+    // again, over the theme's, in the caption's own colour.
+    if (draw.dwDrawStage == CDDS_PREPAINT) return CDRF_NOTIFYPOSTPAINT;
+    if (draw.dwDrawStage != CDDS_POSTPAINT) return CDRF_DODEFAULT;
 
     HDC context = draw.hdc;
-    RECT bounds = draw.rc;
-    FillRect(context, &bounds, background);
-
+    const RECT bounds = draw.rc;
     const bool checked = SendMessageW(button, BM_GETCHECK, 0, 0) == BST_CHECKED;
-    const int state = RadioMarkState(draw, checked);
     SIZE mark{13, 13};
-    GetThemePartSize(theme, context, BP_RADIOBUTTON, state, nullptr, TS_DRAW, &mark);
-    const int markTop = bounds.top + (bounds.bottom - bounds.top - mark.cy) / 2;
-    RECT markBox{bounds.left, markTop, bounds.left + mark.cx, markTop + mark.cy};
-    DrawThemeBackground(theme, context, BP_RADIOBUTTON, state, &markBox, nullptr);
-
+    GetThemePartSize(theme, context, BP_RADIOBUTTON, RadioMarkState(draw, checked), nullptr,
+                     TS_DRAW, &mark);
     HGDIOBJ previousFont =
         SelectObject(context, reinterpret_cast<HFONT>(SendMessageW(button, WM_GETFONT, 0, 0)));
     TEXTMETRICW metrics{};
     GetTextMetricsW(context, &metrics);
-    RECT text{markBox.right + metrics.tmAveCharWidth / 2, bounds.top, bounds.right, bounds.bottom};
+    const RECT captionArea{bounds.left + mark.cx + 1, bounds.top, bounds.right, bounds.bottom};
+    FillRect(context, &captionArea, background);
+    RECT text{bounds.left + mark.cx + metrics.tmAveCharWidth / 2, bounds.top, bounds.right,
+              bounds.bottom};
     const LRESULT interfaceState = SendMessageW(button, WM_QUERYUISTATE, 0, 0);
     UINT format = DT_SINGLELINE | DT_VCENTER | DT_LEFT;
     if (interfaceState & UISF_HIDEACCEL) format |= DT_HIDEPREFIX;
@@ -63,8 +63,9 @@ LRESULT DrawThemedRadioButtonInColor(const NMCUSTOMDRAW& draw, COLORREF captionC
         const int shift = ((text.bottom - text.top) - (focus.bottom - focus.top)) / 2;
         OffsetRect(&focus, 0, shift);
         InflateRect(&focus, 1, 1);
+        IntersectRect(&focus, &focus, &captionArea);
         DrawFocusRect(context, &focus);
     }
     SelectObject(context, previousFont);
-    return CDRF_SKIPDEFAULT;
+    return CDRF_DODEFAULT;
 }
