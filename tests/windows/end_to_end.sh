@@ -18,7 +18,9 @@ stop_wine() { WINEPREFIX=$prefix wineserver -k 2>/dev/null || true; }
 windows_path() { echo "Z:${1//\//\\}"; }
 
 # Our own X server; the display number it picked comes back on a pipe.
-exec 8< <(Xvfb -displayfd 9 -screen 0 1920x1080x24 -noreset -nolisten tcp 9>&1 2>/dev/null)
+# No key repeats: on a busy machine a key held a moment too long (ctrl+a)
+# would be typed again and again.
+exec 8< <(Xvfb -displayfd 9 -screen 0 1920x1080x24 -noreset -nolisten tcp -ardelay 60000 9>&1 2>/dev/null)
 xvfb_pid=$!
 read -r -t 20 display <&8 || { echo "FAIL Xvfb did not start"; exit 1; }
 export DISPLAY=:$display
