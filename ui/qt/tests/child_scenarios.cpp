@@ -60,6 +60,17 @@ int RunChildScenario(const std::string& name) {
             QTimer::singleShot(2000, &box, [&box] { ClickButton(box, QStringLiteral("&OK")); });
         });
     }
+    if (name == "report-longest-ok") {
+        // The longest entry, with a NUL byte in it, reported and answered OK.
+        static ShownReport shown;
+        WhenReportShows(shown, [](QMessageBox& box) { ClickButton(box, QStringLiteral("&OK")); });
+        const std::unique_ptr<TKalkulacka> window = OpenFreshWindow();
+        QString amount(window->Edit1->maxLength(), QLatin1Char('x'));
+        amount[1] = QChar(0);
+        window->Edit1->setText(amount);
+        QTest::mouseClick(window->Prepocitaj, Qt::LeftButton);
+        return ReturnedToWindow;
+    }
     if (name == "show-window") {
         // What the command line could have changed: the platform, the
         // direction of the layout, the window's title.

@@ -123,6 +123,17 @@ private slots:
                  ReturnedToWindow);
         QVERIFY(!QFile::exists(byBoth));  // the option wins
 
+        // The longest message, NUL byte and all, goes to the log whole.
+        const QString longest = directory.filePath("longest.log");
+        QCOMPARE(RunScenario("report-longest-ok", {"--debug-log=" + longest}, plain).exitCode,
+                 ReturnedToWindow);
+        QFile longestLog(longest);
+        QVERIFY(longestLog.open(QIODevice::ReadOnly));
+        QByteArray amount(32767, 'x');
+        amount[1] = '\0';
+        const QByteArray reported = "TApplication.HandleException \"" + amount + "\" is an invalid float\n";
+        QVERIFY(longestLog.readAll().startsWith(reported));
+
         for (const QString& path : {byOption, byVariable}) {
             QFile log(path);
             QVERIFY2(log.open(QIODevice::ReadOnly), qPrintable(path));
