@@ -130,6 +130,7 @@ struct ScrolledReport {
     HWND Owner = nullptr;
 };
 
+constexpr int ReportMessageControlId = 100;
 constexpr int ClosingLinesId = 101;
 constexpr int IconId = 102;
 constexpr DWORD ScrolledBoxStyle = DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU;

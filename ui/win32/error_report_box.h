@@ -15,6 +15,3 @@ enum class ErrorReportAnswer { Ok, Cancel };
 // buttons, which are always shown whole. Ctrl+C copies the whole text.
 ErrorReportAnswer ShowErrorReportBox(HWND owner, const std::string& caption,
                                      const std::string& text);
-
-// The control id of the scrolled box's message.
-inline constexpr int ReportMessageControlId = 100;
