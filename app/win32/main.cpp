@@ -10,10 +10,10 @@
 #include "unit1.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+    RequireDerivedFormResource = true;
     Application& application = Application::Instance();
     // The thread locale and the format settings, the title, the icon.
     application.Initialize(instance);
-    RequireDerivedFormResource = true;
 
     INITCOMMONCONTROLSEX commonControls{sizeof commonControls, ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&commonControls);

@@ -18,7 +18,9 @@ stop_wine() { WINEPREFIX=$prefix wineserver -k 2>/dev/null || true; }
 windows_path() { echo "Z:${1//\//\\}"; }
 
 # Our own X server; the display number it picked comes back on a pipe.
-exec 8< <(Xvfb -displayfd 9 -screen 0 1920x1080x24 -noreset -nolisten tcp 9>&1 2>/dev/null)
+# No key repeats: on a busy machine a key held a moment too long (ctrl+a)
+# would be typed again and again.
+exec 8< <(Xvfb -displayfd 9 -screen 0 1920x1080x24 -noreset -nolisten tcp -ardelay 60000 9>&1 2>/dev/null)
 xvfb_pid=$!
 read -r -t 20 display <&8 || { echo "FAIL Xvfb did not start"; exit 1; }
 export DISPLAY=:$display
@@ -140,6 +142,21 @@ client_x=$X client_y=$Y
 echo "ok   window Kalkulacka, client area 622 x 441 at $X,$Y"
 expect_painted "fresh window" Label2=Na Label3=
 
+# The Libra radio button in the same themed look as the others, its caption
+# lime: its mark the same pixels as Dolar's (both at x = 396), and lime
+# letters in its box.
+import -window root "$work/screen.png"
+crop() { convert "$work/screen.png" -crop "$1x$2+$((client_x + $3))+$((client_y + $4))" +repage "$5"; }
+crop 20 37 396 100 "$work/libra-mark.png"
+crop 20 37 396 294 "$work/dolar-mark.png"
+differing=$(compare -metric AE "$work/libra-mark.png" "$work/dolar-mark.png" null: 2>&1 || true)
+[ "$differing" = 0 ] || fail "Libra's mark differs from Dolar's in $differing pixels"
+crop 200 37 396 100 "$work/libra.png"
+lime=$(convert "$work/libra.png" -fill black +opaque '#00FF00' -fill white -opaque '#00FF00' \
+  -format '%[fx:round(mean*w*h)]' info:)
+[ "$lime" -ge 100 ] || fail "Libra's caption: only $lime lime pixels"
+echo "ok   Libra: marked as Dolar, caption in lime ($lime pixels)"
+
 type_amount 12.34
 click 420 178  # Zlote
 click 110 310  # Prepocitaj
@@ -158,10 +175,26 @@ click 110 310
 # The warning shows only while the last amount was negative.
 expect_painted "100 with CZK" Label2=Na "Label3=100 € su 2702.1 CZK"
 
+# Return and keypad Enter press the button that has the focus.
+type_amount 1
+xdotool key Tab Return
+expect_painted "Return on the focused Prepocitaj" Label2=Na "Label3=1 € su 27.021 CZK"
+type_amount 2
+xdotool key Tab KP_Enter
+expect_painted "keypad Enter on the focused Prepocitaj" Label2=Na "Label3=2 € su 54.042 CZK"
+type_amount 100
+click 110 310
+
 type_amount abc
 click 110 310
 expect_report kalkulacka '"abc" is an invalid float.'
 import -window root "$artifacts/windows-error-report.png"
+# Ctrl+C copies the whole report.
+answer "$report_window" ctrl+c
+copied=$(run_under_wine "$probe" clipboard | tr -d '\r')
+expected='"abc" is an invalid float.\n\nPress OK to ignore and risk data corruption.\nPress Cancel to kill the program.'
+[ "$copied" = "$expected" ] || fail "Ctrl+C in the report copied [$copied]"
+echo "ok   Ctrl+C in the report copies it whole"
 answer "$report_window" Return  # OK
 sleep 1
 kill -0 "$program_pid" 2>/dev/null || fail "OK ended the program"
@@ -194,6 +227,49 @@ start "$program"
 main_window=$(window Kalkulacka)
 answer "$main_window" alt+F4
 finish 0 "closing the window"
+
+# --- The longest entry: the whole message can be read (it scrolls), the
+# closing lines and both buttons are on the screen, Ctrl+C copies it all,
+# and the debug log gets it whole.
+rm -f "$work/debug.log"
+start "$program" "--debug-log=$(windows_path "$work/debug.log")"
+main_window=$(window Kalkulacka)
+eval "$(xdotool getwindowgeometry --shell "$main_window")"
+client_x=$X client_y=$Y
+xdotool mousemove $((client_x + 300)) $((client_y + 200))
+length=$(run_under_wine "$probe" fill Kalkulacka 32767 | tr -d '\r')
+[ "$length" -ge 30000 ] || fail "the entry took only $length letters"
+click 110 310
+message="\"$(printf '%*s' "$length" '' | tr ' ' x)\" is an invalid float."
+closing='Press OK to ignore and risk data corruption.\nPress Cancel to kill the program.'
+texts=
+for _ in $(seq 100); do
+  texts=$(run_under_wine "$probe" texts kalkulacka 2>/dev/null | tr -d '\r') || true
+  grep -qxF '&OK' <<<"$texts" && break
+  sleep 0.2
+done
+grep -qxF "$message" <<<"$texts" || fail "long report: the message is not there whole"
+grep -qxF "$closing" <<<"$texts" || fail "long report: no closing lines among [${texts:0:300}]"
+grep -qxF '&OK' <<<"$texts" && grep -qxF 'Cancel' <<<"$texts" || fail "long report: buttons"
+[ "$(grep -c . <<<"$texts")" = 4 ] || fail "long report: more than message, closing lines, OK and Cancel"
+inside=$(run_under_wine "$probe" inside kalkulacka) || fail "long report: off the screen: $inside"
+echo "ok   long report: the whole message, the closing lines and both buttons on the screen"
+import -window root "$artifacts/windows-long-report.png"
+# X window names match without regard to case: the report is the other one.
+report_window=$(xdotool search --onlyvisible --name '^kalkulacka$' | grep -vx "$main_window" | head -1)
+[ -n "$report_window" ] || fail "long report: no X window"
+answer "$report_window" ctrl+c
+copied=$(run_under_wine "$probe" clipboard | tr -d '\r')
+[ "$copied" = "$message\n\n$closing" ] || fail "long report: Ctrl+C copied ${#copied} characters"
+echo "ok   long report: Ctrl+C copies it whole"
+xdotool key Return  # OK, the default button
+sleep 1
+kill -0 "$program_pid" 2>/dev/null || fail "OK on the long report ended the program"
+grep -qxF "TApplication.HandleException ${message%.}" <(tr -d '\r' <"$work/debug.log") ||
+  fail "debug log: not the whole long message"
+echo "ok   long report: OK goes back; the debug log has the whole message"
+answer "$main_window" alt+F4
+finish 0 "closing the window after the long report"
 
 # --- No stored description: the start-up failure, 217 whichever button.
 message="Form resource TKalkulacka not found. For resourceless forms CreateNew constructor must be used. See the global variable RequireDerivedFormResource."

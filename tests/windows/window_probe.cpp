@@ -3,6 +3,14 @@
 //       prints the text of every window below the top-level window whose
 //       caption is exactly CAPTION (the error report), one per line, with
 //       its line breaks written as "\n"
+//   kalkulacka_window_probe fill CAPTION COUNT
+//       sets the text of the edit in the window captioned CAPTION to COUNT
+//       letters x (more than anyone would type); prints how many it took
+//   kalkulacka_window_probe inside CAPTION
+//       whether the window captioned CAPTION and every control in it lie
+//       wholly in the work area of its screen; prints what does not
+//   kalkulacka_window_probe clipboard
+//       prints the clipboard's text, its line breaks written as "\n"
 //   kalkulacka_window_probe paint PROGRAM.exe OUTPUT.bmp LABEL=CAPTION...
 //       paints what the calculator's window paints itself (the picture and
 //       the labels, from PROGRAM's own resources) with the given captions,
@@ -15,6 +23,7 @@
 #include <objbase.h>
 #include <shellapi.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -36,10 +45,13 @@ std::string Escaped(const std::string& text) {
     return escaped;
 }
 
+// Asked of the window itself: the text of another program's edit control is
+// not its caption.
 std::string TextOf(HWND window) {
-    const int length = GetWindowTextLengthW(window);
-    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), length + 1)));
+    const auto length = static_cast<std::size_t>(SendMessageW(window, WM_GETTEXTLENGTH, 0, 0));
+    std::wstring text(length + 1, L'\0');
+    text.resize(static_cast<std::size_t>(SendMessageW(
+        window, WM_GETTEXT, static_cast<WPARAM>(length + 1), reinterpret_cast<LPARAM>(text.data()))));
     return Utf8(text);
 }
 
@@ -71,6 +83,79 @@ int Texts(const std::string& caption) {
         return 1;
     }
     EnumChildWindows(search.Found, PrintText, 0);
+    return 0;
+}
+
+HWND FindCaptioned(const std::string& caption) {
+    Search search{caption};
+    EnumWindows(FindExactCaption, reinterpret_cast<LPARAM>(&search));
+    if (search.Found == nullptr) std::fprintf(stderr, "no window captioned %s\n", caption.c_str());
+    return search.Found;
+}
+
+BOOL CALLBACK FindEdit(HWND window, LPARAM found) {
+    wchar_t className[16] = {};
+    GetClassNameW(window, className, 16);
+    if (lstrcmpiW(className, L"Edit") != 0) return TRUE;
+    *reinterpret_cast<HWND*>(found) = window;
+    return FALSE;
+}
+
+int Fill(const std::string& caption, int count) {
+    HWND window = FindCaptioned(caption);
+    HWND edit = nullptr;
+    if (window != nullptr) EnumChildWindows(window, FindEdit, reinterpret_cast<LPARAM>(&edit));
+    if (edit == nullptr) return 1;
+    const std::wstring text(static_cast<std::size_t>(count), L'x');
+    SendMessageW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    // As many as the edit takes.
+    std::printf("%d\n", static_cast<int>(SendMessageW(edit, WM_GETTEXTLENGTH, 0, 0)));
+    return 0;
+}
+
+struct Inside {
+    RECT Work{};
+    bool All = true;
+};
+
+bool Contains(const RECT& outer, const RECT& inner) {
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
+BOOL CALLBACK CheckInside(HWND window, LPARAM parameter) {
+    auto* inside = reinterpret_cast<Inside*>(parameter);
+    RECT place{};
+    GetWindowRect(window, &place);
+    if (IsWindowVisible(window) && !Contains(inside->Work, place)) {
+        std::printf("outside: %s at %ld,%ld-%ld,%ld\n", Escaped(TextOf(window)).substr(0, 40).c_str(),
+                    place.left, place.top, place.right, place.bottom);
+        inside->All = false;
+    }
+    return TRUE;
+}
+
+int InsideWorkArea(const std::string& caption) {
+    HWND window = FindCaptioned(caption);
+    if (window == nullptr) return 1;
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
+    Inside inside{monitor.rcWork};
+    CheckInside(window, reinterpret_cast<LPARAM>(&inside));
+    EnumChildWindows(window, CheckInside, reinterpret_cast<LPARAM>(&inside));
+    return inside.All ? 0 : 1;
+}
+
+int Clipboard() {
+    if (!OpenClipboard(nullptr)) return 1;
+    std::string text;
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        text = Utf8(static_cast<const wchar_t*>(GlobalLock(data)));
+        GlobalUnlock(data);
+    }
+    CloseClipboard();
+    std::printf("%s\n", Escaped(text).c_str());
     return 0;
 }
 
@@ -153,9 +238,13 @@ int main() {
     std::vector<std::string> arguments;
     for (int index = 1; index < count; ++index) arguments.push_back(Utf8(wide[index]));
     if (arguments.size() == 2 && arguments[0] == "texts") return Texts(arguments[1]);
+    if (arguments.size() == 3 && arguments[0] == "fill")
+        return Fill(arguments[1], std::atoi(arguments[2].c_str()));
+    if (arguments.size() == 2 && arguments[0] == "inside") return InsideWorkArea(arguments[1]);
+    if (arguments.size() == 1 && arguments[0] == "clipboard") return Clipboard();
     if (arguments.size() >= 3 && arguments[0] == "paint")
         return Paint(arguments[1], arguments[2],
                      std::vector<std::string>(arguments.begin() + 3, arguments.end()));
-    std::fprintf(stderr, "usage: kalkulacka_window_probe texts CAPTION | paint PROGRAM OUTPUT [LABEL=CAPTION...]\n");
+    std::fprintf(stderr, "usage: kalkulacka_window_probe texts CAPTION | fill CAPTION COUNT | inside CAPTION | clipboard | paint PROGRAM OUTPUT [LABEL=CAPTION...]\n");
     return 2;
 }

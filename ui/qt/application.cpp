@@ -17,14 +17,28 @@
 
 namespace {
 std::optional<std::string> DebugLogOf(const std::string& title, int argc, char** argv) {
-    // Qt has taken its own options out of argc and argv by now.
     const std::vector<std::string_view> arguments(argv, argv + argc);
     return DebugLogPath(arguments, std::getenv((title + "_debuglog").c_str()));
+}
+
+// What Qt is given of the command line: the program's name alone. Qt would
+// act on options of its own (-reverse, -qwindowtitle, -platform, ...); the
+// program's one option, "--debug-log=", is read from the whole command line.
+// Qt keeps referring to these for as long as the application object lives.
+int& QtArgumentCount() {
+    static int count = 1;
+    return count;
+}
+char** QtArguments(char* programName) {
+    static char* arguments[] = {nullptr, nullptr};
+    static char noName[] = "";
+    arguments[0] = programName != nullptr ? programName : noName;
+    return arguments;
 }
 }  // namespace
 
 Application::Application(int& argc, char** argv)
-    : QApplication(argc, argv),
+    : QApplication(QtArgumentCount(), QtArguments(argc > 0 ? argv[0] : nullptr)),
       formatSettings_(FormatSettingsFromUserLocale()),
       reportPolicy_(*this, ApplicationTitle(argc > 0 ? argv[0] : ""),
                     DebugLogOf(ApplicationTitle(argc > 0 ? argv[0] : ""), argc, argv), "\n") {

@@ -1,49 +1,232 @@
 #include "error_report_box.h"
 
+#include <QClipboard>
+#include <QDialogButtonBox>
+#include <QEvent>
+#include <QGridLayout>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTextLayout>
+#include <QWindow>
+#include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "error_report.h"
+#include "report_message_area.h"
+#include "screen_placement.h"
 
 namespace {
-constexpr int MaximumMessageLines = 12;
-
-QRect AvailableScreenArea(QWidget* parent) {
-    QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
-    return screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 640, 480);
+// Beside the text, the area keeps its document's margin on each side, and
+// room for the text cursor and for rounding.
+int AreaSlack(const QPlainTextEdit& area) {
+    return static_cast<int>(std::ceil(2 * area.document()->documentMargin())) + 2;
 }
 
-// The text as shown: each line cut to maximumWidth in the given font, and no
-// more than maximumLines lines, keeping the first ones and the last three.
-QString ShortenedForScreen(const QString& text, const QFontMetrics& metrics, int maximumWidth,
-                           int maximumLines) {
-    QStringList lines = text.split(QLatin1Char('\n'));
-    if (lines.size() > maximumLines) {
-        // Keep the start of the message and the closing lines.
-        const QStringList tail = lines.mid(lines.size() - 3);
-        lines = lines.mid(0, maximumLines - 4);
-        lines.append(QStringLiteral("\u2026"));
-        lines.append(tail);
+// The message's height in the text area, wrapped to lines of at most width
+// pixels as the area wraps it.
+int WrappedHeight(const QPlainTextEdit& area, const QString& message, int width) {
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    qreal height = 0;
+    for (const QString& paragraph : message.split(QLatin1Char('\n'))) {
+        QTextLayout layout(paragraph, area.font());
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(std::max(1, width - AreaSlack(area)));
+            height += line.height();
+        }
+        layout.endLayout();
     }
-    for (QString& line : lines) line = metrics.elidedText(line, Qt::ElideRight, maximumWidth);
-    return lines.join(QLatin1Char('\n'));
+    return static_cast<int>(std::ceil(height)) + AreaSlack(area);
 }
 
-void PrepareBox(QMessageBox& box, QWidget* parent, const QString& caption, const QString& text) {
-    box.setIcon(QMessageBox::Critical);
-    box.setWindowTitle(caption);
-    box.setTextFormat(Qt::PlainText);  // the message is whatever the user typed
-    const QRect area = AvailableScreenArea(parent);
-    box.setText(
-        ShortenedForScreen(text, box.fontMetrics(), area.width() / 2, MaximumMessageLines + 3));
+int NaturalWidth(const QPlainTextEdit& area, const QString& message) {
+    const QFontMetrics metrics(area.font());
+    int widest = 0;
+    for (const QString& line : message.split(QLatin1Char('\n')))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest + AreaSlack(area);
+}
+
+// A message box whose message sits in a text area that is given the room the
+// screen leaves: as big as the message where it fits (it then reads like a
+// label), otherwise as big as the room, scrolling. Its text() stays the
+// whole report.
+class ReportBox : public QMessageBox {
+public:
+    ReportBox(QWidget* parent, const QString& caption, const QString& message,
+              const QString& closingLines)
+        : QMessageBox(parent) {
+        setIcon(QMessageBox::Critical);
+        setWindowTitle(caption);
+        setTextFormat(Qt::PlainText);  // the message is whatever the user typed
+        setText(closingLines.isEmpty() ? message : message + QStringLiteral("\n\n") + closingLines);
+
+        messageArea_ = new QPlainTextEdit(this);
+        messageArea_->setObjectName(QLatin1String(ReportMessageAreaName));
+        messageArea_->setPlainText(message);
+        messageArea_->setReadOnly(true);
+        messageArea_->setTextInteractionFlags(Qt::TextSelectableByMouse |
+                                              Qt::TextSelectableByKeyboard);
+        messageArea_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        messageArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        messageArea_->setFrameShape(QFrame::NoFrame);
+        QPalette palette = messageArea_->palette();
+        palette.setBrush(QPalette::Base, palette.brush(QPalette::Window));
+        messageArea_->setPalette(palette);
+        messageArea_->installEventFilter(this);
+
+        closing_ = new QLabel(closingLines, this);
+        closing_->setTextFormat(Qt::PlainText);
+
+        // In the place of the box's own label, which keeps the whole text
+        // hidden; the closing lines below it, where a message box puts its
+        // second text.
+        QLabel* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        auto* grid = qobject_cast<QGridLayout*>(layout());
+        int row = 0, column = 1, rows = 1, columns = 1;
+        if (grid != nullptr && label != nullptr)
+            grid->getItemPosition(grid->indexOf(label), &row, &column, &rows, &columns);
+        if (label != nullptr) label->hide();
+        if (grid != nullptr) {
+            grid->addWidget(messageArea_, row, column, rows, columns);
+            grid->addWidget(closing_, row + rows, column, 1, columns);
+        }
+        closing_->setVisible(!closingLines.isEmpty());
+        // Between message and closing lines an empty line, as in the text;
+        // both start where the area's text starts.
+        const int textStart = static_cast<int>(messageArea_->document()->documentMargin());
+        closing_->setContentsMargins(
+            textStart, closingLines.isEmpty() ? 0 : fontMetrics().lineSpacing(), 0, 0);
+    }
+
+    int exec() override {
+        Arrange();
+        return QMessageBox::exec();
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);  // sizes the box its own way
+        if (size() != size_) setFixedSize(size_);
+        MoveOntoScreen();
+        if (QPushButton* button = defaultButton()) button->setFocus();
+    }
+
+    bool event(QEvent* event) override {
+        const bool result = QMessageBox::event(event);
+        if (event->type() == QEvent::LayoutRequest && size_.isValid() && size() != size_)
+            setFixedSize(size_);
+        return result;
+    }
+
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->matches(QKeySequence::Copy)) {
+            CopyReport();
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+
+    // Ctrl+C in the message copies the part selected there, or else the
+    // whole report.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == messageArea_ && event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy) &&
+            !messageArea_->textCursor().hasSelection()) {
+            CopyReport();
+            return true;
+        }
+        return QMessageBox::eventFilter(watched, event);
+    }
+
+private:
+    void CopyReport() { QGuiApplication::clipboard()->setText(text()); }
+
+    QScreen* TargetScreen() const {
+        QScreen* target = parentWidget() != nullptr ? parentWidget()->screen() : screen();
+        return target != nullptr ? target : QGuiApplication::primaryScreen();
+    }
+
+    // The frame the window system will draw: reported once there is a native
+    // window, otherwise a title bar and borders of the style's size.
+    QMargins ExpectedFrame() const {
+        if (const QWindow* native = windowHandle(); native != nullptr && !native->frameMargins().isNull())
+            return native->frameMargins();
+        const int border = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+        return {border, style()->pixelMetric(QStyle::PM_TitleBarHeight) + border, border, border};
+    }
+
+    void Arrange() {
+        QWidget* buttons = findChild<QDialogButtonBox*>();
+        // What the box needs beside the message, and above and below it.
+        messageArea_->setFixedSize(0, 0);
+        closing_->hide();
+        if (buttons != nullptr) buttons->hide();
+        layout()->invalidate();
+        layout()->activate();
+        const int otherWidth = layout()->totalMinimumSize().width();
+        closing_->setVisible(!closing_->text().isEmpty());
+        if (buttons != nullptr) buttons->show();
+        layout()->invalidate();
+        layout()->activate();
+        const int otherHeight = layout()->totalMinimumSize().height();
+
+        const QRect available = TargetScreen()->availableGeometry();
+        const QMargins frame = ExpectedFrame();
+        const QString message = messageArea_->toPlainText();
+        const ReportMessageArea area = PlaceReportMessage(
+            {available.width(), available.height(), frame.left() + frame.right(),
+             frame.top() + frame.bottom(), otherWidth, otherHeight},
+            NaturalWidth(*messageArea_, message),
+            [&](int width) { return WrappedHeight(*messageArea_, message, width); });
+        messageArea_->setVerticalScrollBarPolicy(area.Scrolled ? Qt::ScrollBarAlwaysOn
+                                                               : Qt::ScrollBarAlwaysOff);
+        messageArea_->setFixedSize(area.Width, area.Height);
+        layout()->invalidate();
+        layout()->activate();
+        size_ = layout()->totalMinimumSize();
+    }
+
+    // Centred on the window it reports for (or the screen), and wholly on the
+    // screen with its frame.
+    void MoveOntoScreen() {
+        const QRect available = TargetScreen()->availableGeometry();
+        const QMargins frame = ExpectedFrame();
+        const QSize framed = size_.grownBy(frame);
+        const QPoint centre = parentWidget() != nullptr
+                                  ? parentWidget()->window()->frameGeometry().center()
+                                  : available.center();
+        const QPoint framePosition(centre.x() - framed.width() / 2, centre.y() - framed.height() / 2);
+        move(LeastMoveOnto(framePosition, size_, frame, available));
+    }
+
+    QPlainTextEdit* messageArea_ = nullptr;
+    QLabel* closing_ = nullptr;
+    QSize size_;
+};
+
+// The report's text split into the message and the closing lines, which
+// follow the message's last empty line.
+std::pair<QString, QString> MessageAndClosingLines(const QString& text) {
+    const qsizetype split = text.lastIndexOf(QStringLiteral("\n\n"));
+    if (split < 0) return {text, QString()};
+    return {text.left(split), text.mid(split + 2)};
 }
 }  // namespace
 
 bool ShowErrorReportBox(QWidget* parent, const QString& caption, const QString& text) {
-    QMessageBox box(parent);
-    PrepareBox(box, parent, caption, text);
+    const auto [message, closingLines] = MessageAndClosingLines(text);
+    ReportBox box(parent, caption, message, closingLines);
     QPushButton* ok =
         box.addButton(QString::fromUtf8(ErrorReportOkCaption), QMessageBox::AcceptRole);
     QPushButton* cancel =
@@ -55,8 +238,7 @@ bool ShowErrorReportBox(QWidget* parent, const QString& caption, const QString& 
 }
 
 void ShowBareMessageBox(QWidget* parent, const QString& caption, const QString& text) {
-    QMessageBox box(parent);
-    PrepareBox(box, parent, caption, text);
+    ReportBox box(parent, caption, text, QString());
     box.addButton(QMessageBox::Ok);
     box.exec();
 }

@@ -1,10 +1,12 @@
 #include "unit1.h"
 
 #include "application.h"
+#include "button_keyboard.h"
 #include "label_caption.h"
 #include "press.h"
 #include "radio_group_keyboard.h"
 #include "unit1_declaration.h"
+#include "window_accessibility.h"
 
 TKalkulacka* Kalkulacka = nullptr;
 
@@ -23,7 +25,9 @@ TKalkulacka::TKalkulacka(QWidget* parent)
       RadioButton8(Component<QRadioButton>("RadioButton8")) {
     ConnectStoredEvents({{std::string(PrepocitajClickName),
                           [this](QObject* Sender) { PrepocitajClick(Sender); }}});
+    PresentFormsAsWindows();
     KeepRadioGroupKeyboardReachable(this);
+    PressFocusedButtonWithEnter(this);
     Edit1->setFocus();  // the user can type the amount at once
 }
 

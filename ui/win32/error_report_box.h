@@ -9,6 +9,9 @@
 enum class ErrorReportAnswer { Ok, Cancel };
 
 // A task dialog when version 6 of the common controls is active (it can be
-// cancelled: Esc and closing answer Cancel); a message box otherwise.
+// cancelled: Esc and closing answer Cancel); a message box otherwise. A
+// message too long for either to show whole on the screen is shown in a box
+// of the same kind whose message scrolls, above the closing lines and the
+// buttons, which are always shown whole. Ctrl+C copies the whole text.
 ErrorReportAnswer ShowErrorReportBox(HWND owner, const std::string& caption,
                                      const std::string& text);

@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "application.h"
+#include "colored_radio_button.h"
 #include "conversion.h"
 #include "error_report.h"
 #include "graphics.h"
@@ -194,9 +195,9 @@ void TKalkulacka::CreateComponents(HINSTANCE instance) {
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
         if (component.Kind == ComponentKind::RadioButton) {
             controlColors_.emplace_back(control, ColorOf(component.Colour));
-            // A themed radio button ignores the text colour it is given.
+            // Its caption in a colour of its own: drawn by the window.
             if (component.Colour.value_or(NamedColour::clDefault) != NamedColour::clDefault)
-                SetWindowTheme(control, L"", L"");
+                coloredCaptions_.push_back(control);
         }
         if (!component.OnClick.empty()) {
             const ClickHandler handler = HandlerNamed(component.OnClick);
@@ -387,6 +388,12 @@ LRESULT TKalkulacka::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             return reinterpret_cast<LRESULT>(windowBrush_);
         }
         case WM_COMMAND:
+            // Return and keypad Enter come as IDOK (the window has no default
+            // button): they press the button that has the focus, as Space does.
+            if (LOWORD(wParam) == IDOK && lParam == 0 && GetFocus() == Prepocitaj) {
+                PrepocitajClick(Prepocitaj);
+                return 0;
+            }
             if (HIWORD(wParam) == BN_CLICKED && lParam != 0) {
                 HWND control = reinterpret_cast<HWND>(lParam);
                 if (const auto handler = clickHandlers_.find(control);
@@ -397,7 +404,7 @@ LRESULT TKalkulacka::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
                     KeepRadioGroupReachable();
                 }
             }
-            return 0;  // Enter and Esc (IDOK, IDCANCEL) do nothing
+            return 0;  // Enter elsewhere and Esc (IDOK, IDCANCEL) do nothing
         case WM_ACTIVATE:
             // Like a dialog: the focus comes back to the control that had it.
             if (LOWORD(wParam) == WA_INACTIVE) {
@@ -407,6 +414,16 @@ LRESULT TKalkulacka::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
                 SetFocus(focused_ != nullptr && IsWindow(focused_) ? focused_ : Edit1);
             }
             return 0;
+        case WM_NOTIFY: {
+            const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+            if (header->code == NM_CUSTOMDRAW &&
+                std::find(coloredCaptions_.begin(), coloredCaptions_.end(), header->hwndFrom) !=
+                    coloredCaptions_.end())
+                return DrawThemedRadioButtonInColor(*reinterpret_cast<const NMCUSTOMDRAW*>(lParam),
+                                                    ControlTextColor(header->hwndFrom),
+                                                    windowBrush_);
+            break;
+        }
         case WM_SETTINGCHANGE:
             Application::Instance().SettingsChanged();
             break;

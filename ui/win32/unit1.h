@@ -83,6 +83,7 @@ private:
     std::vector<HWND> radioButtons_;                          // in tab order
     std::map<HWND, ClickHandler> clickHandlers_;
     std::vector<std::pair<HWND, COLORREF>> controlColors_;
+    std::vector<HWND> coloredCaptions_;  // radio buttons whose caption has a colour of its own
 };
 
 extern TKalkulacka* Kalkulacka;

@@ -11,10 +11,11 @@
 #include "window_fixture.h"
 
 namespace {
-QString NameOf(QObject* object) {
+QString AccessibleText(QObject* object, QAccessible::Text what) {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(object);
-    return accessible != nullptr ? accessible->text(QAccessible::Name) : QStringLiteral("<none>");
+    return accessible != nullptr ? accessible->text(what) : QStringLiteral("<none>");
 }
+QString NameOf(QObject* object) { return AccessibleText(object, QAccessible::Name); }
 
 // What a screen reader would be told: the name changes announced while the
 // recorder lives. Qt passes events on only while its accessibility is active,
@@ -55,33 +56,34 @@ private slots:
     void init() { window = OpenFreshWindow(); }
     void cleanup() { window.reset(); }
 
+    // A name holds the caption the user sees, so that speech input can
+    // name the control; the currency's full name is its description.
     void names_data() {
         QTest::addColumn<QString>("component");
         QTest::addColumn<QString>("name");
-        QTest::newRow("entry") << "Edit1"
-                               << "EURO";
-        QTest::newRow("zloty") << "RadioButton5"
-                               << "Polsky zloty";
-        QTest::newRow("dollar") << "RadioButton6"
-                                << "Americky dolar";
-        QTest::newRow("pound") << "RadioButton7"
-                               << "Britska libra";
-        QTest::newRow("koruna") << "RadioButton8"
-                                << "Ceska koruna";
-        QTest::newRow("button") << "Prepocitaj"
-                                << "Prepocitaj";
-        QTest::newRow("from") << "Label1"
-                              << "Z";
-        QTest::newRow("to") << "Label2"
-                            << "Na";
+        QTest::addColumn<QString>("description");
+        QTest::newRow("entry") << "Edit1" << "EURO" << "";
+        QTest::newRow("zloty") << "RadioButton5" << "Zlote" << "Polsky zloty";
+        QTest::newRow("dollar") << "RadioButton6" << "Dolar" << "Americky dolar";
+        QTest::newRow("pound") << "RadioButton7" << "Libra" << "Britska libra";
+        QTest::newRow("koruna") << "RadioButton8" << "CZK" << "Ceska koruna";
+        QTest::newRow("button") << "Prepocitaj" << "Prepocitaj" << "";
+        QTest::newRow("from") << "Label1" << "Z" << "";
+        QTest::newRow("to") << "Label2" << "Na" << "";
     }
     void names() {
         QFETCH(QString, component);
         QFETCH(QString, name);
-        QCOMPARE(NameOf(window->findChild<QWidget*>(component)), name);
+        QFETCH(QString, description);
+        QWidget* widget = window->findChild<QWidget*>(component);
+        QCOMPARE(NameOf(widget), name);
+        QCOMPARE(AccessibleText(widget, QAccessible::Description), description);
     }
 
-    void windowName() { QCOMPARE(NameOf(window.get()), QStringLiteral("Kalkulacka")); }
+    void windowName() {
+        QCOMPARE(NameOf(window.get()), QStringLiteral("Kalkulacka"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(window.get())->role(), QAccessible::Window);
+    }
 
     // A label's text reaches a screen reader as its name; QLabel announces a
     // change of it only while no name is pinned on the label.

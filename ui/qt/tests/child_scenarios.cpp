@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <cstdio>
 #include <stdexcept>
 
@@ -80,6 +81,29 @@ int RunChildScenario(const std::string& name) {
             // Only reached if the second error did not end the program.
             ClickButton(box, QStringLiteral("&OK"));
         });
+    }
+    if (name == "report-longest-ok") {
+        // The longest entry, with a NUL byte in it, reported and answered OK.
+        static ShownReport shown;
+        WhenReportShows(shown, [](QMessageBox& box) { ClickButton(box, QStringLiteral("&OK")); });
+        const std::unique_ptr<TKalkulacka> window = OpenFreshWindow();
+        QString amount(window->Edit1->maxLength(), QLatin1Char('x'));
+        amount[1] = QChar(0);
+        window->Edit1->setText(amount);
+        QTest::mouseClick(window->Prepocitaj, Qt::LeftButton);
+        return ReturnedToWindow;
+    }
+    if (name == "show-window") {
+        // What the command line could have changed: the platform, the
+        // direction of the layout, the window's title.
+        const std::unique_ptr<TKalkulacka> window = OpenFreshWindow();
+        const QString shown = QGuiApplication::platformName() + QLatin1Char('\n') +
+                              (QGuiApplication::isRightToLeft() ? "right-to-left\n"
+                                                                : "left-to-right\n") +
+                              window->windowHandle()->title() + QLatin1Char('\n');
+        std::fputs(shown.toUtf8().constData(), stdout);
+        std::fflush(stdout);
+        return ReturnedToWindow;
     }
     if (name == "close-window") {
         TKalkulacka* window = nullptr;

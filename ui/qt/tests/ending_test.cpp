@@ -113,6 +113,25 @@ private slots:
                                 "program.\n"));
     }
 
+    // Qt's own options on the command line change nothing; the platform is
+    // still chosen by QT_QPA_PLATFORM (offscreen here, also against -platform).
+    void onlyTheProgramsOwnOption_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("none") << QStringList();
+        QTest::newRow("-reverse") << QStringList{"-reverse"};
+        QTest::newRow("-qwindowtitle") << QStringList{"-qwindowtitle", "Other"};
+        QTest::newRow("-platform") << QStringList{"-platform", "minimal"};
+        QTest::newRow("all, and the debug log")
+            << QStringList{"-reverse", "--debug-log=/dev/null", "-qwindowtitle", "Other",
+                           "-platform", "minimal"};
+    }
+    void onlyTheProgramsOwnOption() {
+        QFETCH(QStringList, arguments);
+        const Ended ended = RunScenario(QStringLiteral("show-window"), arguments);
+        QCOMPARE(ended.exitCode, ReturnedToWindow);
+        QCOMPARE(ended.output, QStringLiteral("offscreen\nleft-to-right\nKalkulacka\n"));
+    }
+
     void debugLogOnlyWhenAsked() {
         QTemporaryDir directory;
         QVERIFY(directory.isValid());
@@ -147,6 +166,17 @@ private slots:
         QCOMPARE(RunScenario("report-ok", {"--debug-log=" + byOption}, withVariable).exitCode,
                  ReturnedToWindow);
         QVERIFY(!QFile::exists(byBoth));  // the option wins
+
+        // The longest message, NUL byte and all, goes to the log whole.
+        const QString longest = directory.filePath("longest.log");
+        QCOMPARE(RunScenario("report-longest-ok", {"--debug-log=" + longest}, plain).exitCode,
+                 ReturnedToWindow);
+        QFile longestLog(longest);
+        QVERIFY(longestLog.open(QIODevice::ReadOnly));
+        QByteArray amount(32767, 'x');
+        amount[1] = '\0';
+        const QByteArray reported = "TApplication.HandleException \"" + amount + "\" is an invalid float\n";
+        QVERIFY(longestLog.readAll().startsWith(reported));
 
         for (const QString& path : {byOption, byVariable}) {
             QFile log(path);

@@ -3,10 +3,17 @@
 
 #include "error_report.h"
 
+#include <QAbstractButton>
+#include <QClipboard>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <stdexcept>
 
 #include "application.h"
+#include "error_report_box.h"
 #include "test_registry.h"
 #include "window_fixture.h"
 
@@ -20,6 +27,47 @@ public:
 private:
     std::exception_ptr error_;
 };
+
+// The report's text after the message and its empty line.
+QString ClosingLines() { return ReportText(QString()).mid(2); }
+
+// What the report box showed of a message, seen through its widgets.
+struct ShownMessage {
+    QString areaText;          // the text in the message's area
+    bool scrolls = false;      // the area has a scroll bar
+    bool endReachable = false;  // scrolled to its end, the last line is in view
+    bool wholeInView = false;  // without scrolling, all of it is in view
+    bool closingWhole = false;  // the "Press ..." lines visible, unclipped, in the box
+    int buttons = 0;           // visible buttons in the box
+    QString copied;            // the clipboard after Ctrl+C
+};
+
+ShownMessage LookAt(QMessageBox& box) {
+    ShownMessage seen;
+    auto* area = box.findChild<QPlainTextEdit*>(QLatin1String(ReportMessageAreaName));
+    if (area != nullptr && area->isVisible()) {
+        seen.areaText = area->toPlainText();
+        QScrollBar* scrollBar = area->verticalScrollBar();
+        seen.scrolls = scrollBar->isVisible() && scrollBar->maximum() > 0;
+        seen.wholeInView = scrollBar->maximum() == 0;
+        area->moveCursor(QTextCursor::End);
+        area->ensureCursorVisible();
+        seen.endReachable = area->viewport()->rect().contains(area->cursorRect());
+    }
+    for (const QLabel* label : box.findChildren<QLabel*>()) {
+        if (label->text() != ClosingLines() || !label->isVisible()) continue;
+        const QRect place(label->mapTo(&box, QPoint(0, 0)), label->size());
+        seen.closingWhole = box.rect().contains(place) &&
+                            label->width() >= label->sizeHint().width() &&
+                            label->height() >= label->sizeHint().height();
+    }
+    for (const QAbstractButton* button : box.findChildren<QAbstractButton*>())
+        seen.buttons += button->isVisible() ? 1 : 0;
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(&box, Qt::Key_C, Qt::ControlModifier);
+    seen.copied = QGuiApplication::clipboard()->text();
+    return seen;
+}
 }  // namespace
 
 class ErrorReportTest : public QObject {
@@ -117,6 +165,55 @@ private slots:
         QCOMPARE(shown.caption, QStringLiteral("kalkulacka"));
         QCOMPARE(shown.text, QStringLiteral("\"abc\" is an invalid float."));
         QCOMPARE(shown.buttons, QStringList{"OK"});
+    }
+
+    // Messages from one letter to the longest entry, with and without spaces
+    // and with a NUL byte, on each screen size CTest runs this on: the whole
+    // message can be read, the closing lines and the two buttons are shown
+    // whole, the box stays on the screen, and Ctrl+C copies the whole report.
+    void wholeMessageOnAnyScreen_data() {
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<bool>("scrolls");
+        const int longest = 32767;  // the most the entry takes
+        QString words;
+        while (words.size() < longest) words += QStringLiteral("word ");
+        words.truncate(longest);
+        const QString nul(QChar(0));
+        QTest::newRow("one letter") << "x" << false;
+        QTest::newRow("150 letters of words")
+            << QStringLiteral("word ").repeated(30).left(150) << false;
+        QTest::newRow("150 letters, no space") << QString(150, QLatin1Char('x')) << false;
+        QTest::newRow("NUL byte") << "12" + nul + "34" << false;
+        QTest::newRow("longest, no space") << QString(longest, QLatin1Char('x')) << true;
+        QTest::newRow("longest, words") << words << true;
+        QTest::newRow("longest, NUL bytes") << QString(longest, QChar(0)) << true;
+    }
+    void wholeMessageOnAnyScreen() {
+        QFETCH(QString, amount);
+        QFETCH(bool, scrolls);
+        QCOMPARE(window->Edit1->maxLength(), 32767);
+        const QString message = '"' + amount + QStringLiteral("\" is an invalid float.");
+        ShownReport shown;
+        ShownMessage seen;
+        WhenReportShows(shown, [&seen](QMessageBox& box) {
+            seen = LookAt(box);
+            ClickButton(box, QStringLiteral("&OK"));
+        });
+        window->Edit1->setText(amount);
+        QTest::mouseClick(window->Prepocitaj, Qt::LeftButton);
+
+        QCOMPARE(shown.text, ReportText(message));
+        QVERIFY(shown.withinScreen);
+        QCOMPARE(shown.buttons, (QStringList{"&OK", "Cancel"}));
+        QCOMPARE(seen.buttons, 2);
+        QVERIFY(seen.closingWhole);
+        QCOMPARE(seen.areaText.size(), message.size());
+        QVERIFY(seen.areaText == message);
+        QCOMPARE(seen.scrolls, scrolls);
+        QCOMPARE(seen.wholeInView, !scrolls);
+        QVERIFY(seen.endReachable);
+        QVERIFY(seen.copied == ReportText(message));
+        QVERIFY(window->Edit1->text() == amount);  // OK went back to the window
     }
 
     // The longest text the entry takes: the box is shortened to fit the screen.

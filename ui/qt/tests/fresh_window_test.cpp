@@ -89,7 +89,9 @@ private slots:
         for (QRadioButton* choice : {window->RadioButton5, window->RadioButton6,
                                      window->RadioButton7, window->RadioButton8})
             QVERIFY(!choice->isChecked());
-        QVERIFY(!window->Prepocitaj->isDefault() && !window->Prepocitaj->autoDefault());
+        // Not the default button; Enter presses it only while it has the
+        // focus (keyboard test).
+        QVERIFY(!window->Prepocitaj->isDefault());
     }
 
     // Captions in a substituted face are never clipped.

@@ -13,6 +13,14 @@ void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTest::keyClick(QApplication::focusWidget(), key, modifiers);
 }
 
+// Return and keypad Enter, as the rows of a data-driven test.
+void AddEnterKeys() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+}
+
 // The names of the widgets Tab visits from the current focus, until it is back.
 QStringList TabChain() {
     const QWidget* start = QApplication::focusWidget();
@@ -84,6 +92,44 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), window->Prepocitaj);
         Key(Qt::Key_Space);
         QCOMPARE(window->Label3->text(), FromUtf8(ExpectedResult("100", Dolar)));
+    }
+
+    // Return and keypad Enter press the button that has the focus.
+    void enterOnFocusedButtonPressesIt_data() { AddEnterKeys(); }
+    void enterOnFocusedButtonPressesIt() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QTest::keyClicks(window->Edit1, QStringLiteral("100"));
+        QTest::mouseClick(window->RadioButton8, Qt::LeftButton);
+        window->Edit1->setFocus();
+        Key(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), window->Prepocitaj);
+        Key(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(window->Label3->text(), QString::fromUtf8("100 € su 2702.1 CZK"));
+        // A second press of the key converts the new amount.
+        window->Edit1->setText(QStringLiteral("1"));
+        Key(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(window->Label3->text(), QString::fromUtf8("1 € su 27.021 CZK"));
+    }
+
+    // The button is not the window's default button: Enter in the entry
+    // presses nothing.
+    void enterInTheEntryPressesNothing_data() { AddEnterKeys(); }
+    void enterInTheEntryPressesNothing() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QTest::mouseClick(window->RadioButton8, Qt::LeftButton);
+        TypeAmount(*window, QStringLiteral("100"));
+        QCOMPARE(QApplication::focusWidget(), window->Edit1);
+        Key(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(window->Label3->text(), QString());
+        // Nor once the button has been pressed by the key before.
+        Key(Qt::Key_Tab);
+        Key(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(window->Label3->text(), QString::fromUtf8("100 € su 2702.1 CZK"));
+        TypeAmount(*window, QStringLiteral("1"));
+        Key(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(window->Label3->text(), QString::fromUtf8("100 € su 2702.1 CZK"));
     }
 
     // Return in the report is its default button, OK.
