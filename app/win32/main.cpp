@@ -9,6 +9,8 @@
 #include "application.h"
 #include "unit1.h"
 
+using namespace kalkulacka;
+
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     Application& application = Application::Instance();
     // The thread locale and the format settings, the title, the icon.

@@ -10,6 +10,8 @@
 #include "conversion.h"
 #include "number_text.h"
 
+using namespace kalkulacka;
+
 namespace {
 
 using Clock = std::chrono::steady_clock;

@@ -25,6 +25,8 @@
 #include "graphics.h"
 #include "wide_text.h"
 
+using namespace kalkulacka;
+
 namespace {
 
 std::string Escaped(const std::string& text) {

@@ -7,6 +7,8 @@
 
 #include "box.h"
 
+namespace kalkulacka {
+
 // The window's start along one axis (left or top).
 constexpr int PlacedAlong(int start, int length, int areaStart, int areaLength) {
     const int latestStart = areaStart + areaLength - length;
@@ -19,3 +21,5 @@ constexpr Box PlacedInside(Box window, const Box& area) {
     window.Top = PlacedAlong(window.Top, window.Height, area.Top, area.Height);
     return window;
 }
+
+}  // namespace kalkulacka

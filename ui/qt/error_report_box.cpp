@@ -7,6 +7,8 @@
 
 #include "error_report.h"
 
+namespace kalkulacka {
+
 namespace {
 constexpr int MaximumMessageLines = 12;
 
@@ -60,3 +62,5 @@ void ShowBareMessageBox(QWidget* parent, const QString& caption, const QString& 
     box.addButton(QMessageBox::Ok);
     box.exec();
 }
+
+}  // namespace kalkulacka

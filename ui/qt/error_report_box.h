@@ -5,6 +5,8 @@
 
 class QWidget;
 
+namespace kalkulacka {
+
 // The error icon, the caption, the text (the message followed by the two
 // "Press ..." lines), and the buttons "&OK" (default) and "Cancel". Returns
 // true for OK; false for Cancel, Esc or closing the box. An overlong message
@@ -14,3 +16,5 @@ bool ShowErrorReportBox(QWidget* parent, const QString& caption, const QString& 
 // The error icon, the caption, the text (the message with a full stop), and an
 // OK button.
 void ShowBareMessageBox(QWidget* parent, const QString& caption, const QString& text);
+
+}  // namespace kalkulacka

@@ -6,6 +6,8 @@
 
 #include "window_on_screen.h"
 
+namespace kalkulacka {
+
 QPoint LeastMoveOnto(const QRect& frame, const QRect& available) {
     const Box placed = PlacedInside({frame.x(), frame.y(), frame.width(), frame.height()},
                                     {available.x(), available.y(), available.width(), available.height()});
@@ -21,3 +23,5 @@ void PlaceOnScreen(QWidget* window) {
     window->move(screen != nullptr ? LeastMoveOnto(stored, screen->availableGeometry())
                                    : stored.topLeft());
 }
+
+}  // namespace kalkulacka

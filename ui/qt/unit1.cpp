@@ -6,6 +6,8 @@
 #include "radio_group_keyboard.h"
 #include "unit1_declaration.h"
 
+namespace kalkulacka {
+
 TKalkulacka* Kalkulacka = nullptr;
 
 TKalkulacka::TKalkulacka(QWidget* parent)
@@ -46,3 +48,5 @@ void TKalkulacka::PrepocitajClick(QObject* Sender) {
     show(Label3, outcome.NewCaptions.Label3);
     if (outcome.Error) std::rethrow_exception(outcome.Error);
 }
+
+}  // namespace kalkulacka

@@ -6,9 +6,13 @@
 
 #include <string>
 
+namespace kalkulacka {
+
 enum class ErrorReportAnswer { Ok, Cancel };
 
 // A task dialog when version 6 of the common controls is active (it can be
 // cancelled: Esc and closing answer Cancel); a message box otherwise.
 ErrorReportAnswer ShowErrorReportBox(HWND owner, const std::string& caption,
                                      const std::string& text);
+
+}  // namespace kalkulacka

@@ -10,6 +10,8 @@
 #include "error_report.h"
 #include "unit1.h"
 
+using namespace kalkulacka;
+
 namespace {
 const QString ProgramTitle = QStringLiteral("kalkulacka");
 const QString PressLines = QStringLiteral(

@@ -13,6 +13,8 @@
 #include "conversion.h"
 #include "number_text.h"
 
+using namespace kalkulacka;
+
 namespace {
 
 TEST(ErrorReport, FullStopIsAppendedOnlyWhereMissing) {
