@@ -4,6 +4,8 @@
 #include <bit>
 #include <stdexcept>
 
+namespace kalkulacka {
+
 namespace {
 
 constexpr std::uint32_t kLargestPowerOfFiveInLimb = 1'220'703'125;  // 5^13
@@ -237,3 +239,5 @@ void BigInteger::Trim() {
 void BigInteger::CheckCapacity(int limbs) const {
     if (limbs > kCapacityLimbs) throw std::length_error("BigInteger capacity exceeded");
 }
+
+}  // namespace kalkulacka

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+namespace kalkulacka {
+
 class BigInteger {
 public:
     // Enough for the largest value the conversions form: a 94-bit decimal
@@ -61,3 +63,5 @@ private:
         limbs_;     // least significant first; only size_ are valid
     int size_ = 0;  // limbs in use; the top one is non-zero
 };
+
+}  // namespace kalkulacka

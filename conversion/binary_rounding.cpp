@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace kalkulacka {
+
 namespace {
 
 // A UInt128 seen through the few questions the rounding asks of a BigInteger.
@@ -87,3 +89,5 @@ BinaryValue RoundToFormat(const BinaryValue& value, const BinaryFormat& format) 
     result.Negative = value.Negative;
     return result;
 }
+
+}  // namespace kalkulacka

@@ -7,6 +7,8 @@
 #include "big_integer.h"
 #include "wide_integer.h"
 
+namespace kalkulacka {
+
 // Finite values of a format are Mantissa * 2^Exponent with
 // Mantissa < 2^MantissaBits and MinExponent <= Exponent <= MaxExponent;
 // Mantissa >= 2^(MantissaBits - 1) unless the value is subnormal or zero,
@@ -44,3 +46,5 @@ BinaryValue RoundToFormat(const UInt128& significand, bool fractionBelow, int ex
 
 // Rounds a finite value of a wider format to a narrower one.
 BinaryValue RoundToFormat(const BinaryValue& value, const BinaryFormat& format);
+
+}  // namespace kalkulacka

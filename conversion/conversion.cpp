@@ -5,6 +5,8 @@
 #include "float_layout.h"
 #include "rate_product.h"
 
+namespace kalkulacka {
+
 namespace {
 
 constexpr std::string_view kConnector = " \u20AC su ";
@@ -36,3 +38,5 @@ void Convert(std::string_view amountText, int checkedRow, const FormatSettings& 
                           FloatToStr(converted, settings) + std::string(row.Suffix);
     }
 }
+
+}  // namespace kalkulacka

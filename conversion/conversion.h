@@ -9,6 +9,8 @@
 
 #include "number_text.h"
 
+namespace kalkulacka {
+
 class EOverflow : public std::runtime_error {
 public:
     EOverflow() : std::runtime_error("Floating point overflow") {}
@@ -56,3 +58,5 @@ struct Captions {
 // captions set before the failure stay set.
 void Convert(std::string_view amountText, int checkedRow, const FormatSettings& settings,
              Captions& captions);
+
+}  // namespace kalkulacka

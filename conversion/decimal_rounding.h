@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <span>
 
+namespace kalkulacka {
+
 // Round to nearest, ties to even: whether the kept digits go up by one unit,
 // given the first dropped digit, whether any later dropped digit is non-zero,
 // and the last kept digit.
@@ -23,3 +25,5 @@ inline bool IncrementLastDigit(std::span<char> digits) {
     }
     return true;
 }
+
+}  // namespace kalkulacka

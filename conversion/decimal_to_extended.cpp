@@ -7,6 +7,8 @@
 
 #include "decimal_rounding.h"
 
+namespace kalkulacka {
+
 namespace {
 
 // Outside these decimal magnitudes of the leading digit no exact arithmetic
@@ -121,3 +123,5 @@ BinaryValue DecimalToExtended(bool negative, std::string_view digits, int decima
     rounded->Negative = negative;
     return *rounded;
 }
+
+}  // namespace kalkulacka

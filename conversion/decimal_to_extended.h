@@ -5,6 +5,8 @@
 
 #include "binary_rounding.h"
 
+namespace kalkulacka {
+
 // Only this many significant digits of a numeral count; the next one rounds
 // the last of them and any further non-zero digit only breaks a tie.
 inline constexpr int kSignificantDecimalDigits = 28;
@@ -14,3 +16,5 @@ inline constexpr int kSignificantDecimalDigits = 28;
 // rounded to the nearest extended value, ties to even. Too large gives
 // infinity, too small a zero, both of the given sign.
 BinaryValue DecimalToExtended(bool negative, std::string_view digits, int decimalExponent);
+
+}  // namespace kalkulacka

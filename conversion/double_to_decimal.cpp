@@ -7,6 +7,8 @@
 #include "decimal_rounding.h"
 #include "wide_integer.h"
 
+namespace kalkulacka {
+
 namespace {
 
 constexpr std::size_t kFirstStageDigits = 17;
@@ -99,3 +101,5 @@ ScientificDigits NumberTextDigits(const BinaryValue& value) {
     result.Digits = std::move(digits);
     return result;
 }
+
+}  // namespace kalkulacka

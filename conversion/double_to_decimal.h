@@ -5,6 +5,8 @@
 
 #include "binary_rounding.h"
 
+namespace kalkulacka {
+
 struct ScientificDigits {
     std::string Digits;  // 15 digits, the first non-zero unless the value is zero
     int Exponent = 0;    // value = Digits[0].Digits[1..14] * 10^Exponent
@@ -14,3 +16,5 @@ struct ScientificDigits {
 // even) and then to 15, where a 16th digit of 5 or more rounds up. Zero gives
 // fifteen zeros with exponent 0.
 ScientificDigits NumberTextDigits(const BinaryValue& value);
+
+}  // namespace kalkulacka

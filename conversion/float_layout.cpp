@@ -4,6 +4,8 @@
 #include <cstring>
 #include <limits>
 
+namespace kalkulacka {
+
 static_assert(std::numeric_limits<long double>::digits == 64 &&
                   std::numeric_limits<long double>::max_exponent == 16384,
               "Kalkulacka needs long double to be the x87 80-bit extended format (64-bit "
@@ -119,3 +121,5 @@ BinaryValue FromDouble(double value) {
     }
     return result;
 }
+
+}  // namespace kalkulacka

@@ -4,6 +4,8 @@
 
 #include "binary_rounding.h"
 
+namespace kalkulacka {
+
 // The value must be a value of ExtendedFormat.
 long double ToLongDouble(const BinaryValue& value);
 BinaryValue FromLongDouble(long double value);
@@ -11,3 +13,5 @@ BinaryValue FromLongDouble(long double value);
 // The value must be a value of DoubleFormat.
 double ToDouble(const BinaryValue& value);
 BinaryValue FromDouble(double value);
+
+}  // namespace kalkulacka

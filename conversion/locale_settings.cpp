@@ -3,6 +3,8 @@
 #include <langinfo.h>
 #include <locale.h>
 
+namespace kalkulacka {
+
 namespace {
 
 // The first byte of a separator when it is a 7-bit character (NUL for an
@@ -29,3 +31,5 @@ FormatSettings FormatSettingsFromUserLocale() {
     freelocale(userLocale);
     return settings;
 }
+
+}  // namespace kalkulacka

@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+namespace kalkulacka {
+
 namespace {
 
 // At start-up: the value as UTF-16; its first character is taken when it is
@@ -37,3 +39,5 @@ FormatSettings FormatSettingsAfterSettingChange() {
     return {ChangedSeparator(LOCALE_SDECIMAL, defaults.DecimalSeparator),
             ChangedSeparator(LOCALE_STHOUSAND, defaults.ThousandSeparator)};
 }
+
+}  // namespace kalkulacka

@@ -4,7 +4,11 @@
 
 #include "number_text.h"
 
+namespace kalkulacka {
+
 // Reads both separators of the thread locale in the system's ANSI code page
 // (GetLocaleInfoA): the first byte of each value is the separator, whatever
 // its code; only a failed call gives the default of FormatSettings.
 FormatSettings FormatSettingsAfterSettingChange();
+
+}  // namespace kalkulacka

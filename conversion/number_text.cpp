@@ -9,6 +9,8 @@
 #include "float_layout.h"
 #include "numeral.h"
 
+namespace kalkulacka {
+
 namespace {
 
 // Plain notation is used for decimal exponents in this range.
@@ -107,3 +109,5 @@ std::string FloatToStr(double value, const FormatSettings& settings) {
     text += std::to_string(exponent < 0 ? -exponent : exponent);
     return text;
 }
+
+}  // namespace kalkulacka

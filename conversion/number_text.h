@@ -8,6 +8,8 @@
 #include <string_view>
 #include <utility>
 
+namespace kalkulacka {
+
 struct FormatSettings {
     char DecimalSeparator = '.';
     char ThousandSeparator = ',';
@@ -37,3 +39,5 @@ long double StrToFloat(std::string_view text, const FormatSettings& settings);
 
 // Writes a double in the general format with up to 15 significant digits.
 std::string FloatToStr(double value, const FormatSettings& settings);
+
+}  // namespace kalkulacka

@@ -4,6 +4,8 @@
 
 #include "decimal_to_extended.h"
 
+namespace kalkulacka {
+
 namespace {
 
 // Exponents beyond this many decimal places give zero or infinity whatever
@@ -89,3 +91,5 @@ std::optional<BinaryValue> ReadNumeral(std::string_view text) {
     return DecimalToExtended(negative, std::string_view(digits.data(), digitCount),
                              exponent - fractionDigits);
 }
+
+}  // namespace kalkulacka

@@ -8,9 +8,13 @@
 
 #include "binary_rounding.h"
 
+namespace kalkulacka {
+
 // Longest text ReadNumeral reads; longer ones are not numbers.
 inline constexpr std::size_t kLongestNumeral = 255;
 
 // The extended value of text, with "." as decimal point and no grouping;
 // nothing when text is not a number.
 std::optional<BinaryValue> ReadNumeral(std::string_view text);
+
+}  // namespace kalkulacka

@@ -2,6 +2,8 @@
 
 #include "float_layout.h"
 
+namespace kalkulacka {
+
 // Done in integers so that the bits never depend on the x87 precision
 // control, which some Windows start-up code sets to 53 bits.
 double RateProduct(double amount, long double rate) {
@@ -30,3 +32,5 @@ double RateProduct(double amount, long double rate) {
     extended.Negative = product.Negative;
     return ToDouble(RoundToFormat(extended, DoubleFormat));
 }
+
+}  // namespace kalkulacka

@@ -5,6 +5,8 @@
 #include <bit>
 #include <cstdint>
 
+namespace kalkulacka {
+
 struct UInt128 {
     std::uint64_t High = 0;
     std::uint64_t Low = 0;
@@ -63,3 +65,5 @@ inline std::uint32_t DivideWide(UInt128& value, std::uint32_t divisor) {
     value = {(limbs[0] << 32) | limbs[1], (limbs[2] << 32) | limbs[3]};
     return static_cast<std::uint32_t>(remainder);
 }
+
+}  // namespace kalkulacka

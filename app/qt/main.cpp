@@ -5,6 +5,8 @@
 #include "form.h"
 #include "unit1.h"
 
+using namespace kalkulacka;
+
 int main(int argc, char** argv) {
     RequireDerivedFormResource = true;
     Application application(argc, argv);

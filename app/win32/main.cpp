@@ -9,6 +9,8 @@
 #include "application.h"
 #include "unit1.h"
 
+using namespace kalkulacka;
+
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     RequireDerivedFormResource = true;
     Application& application = Application::Instance();

@@ -14,6 +14,8 @@
 #include "conversion.h"
 #include "number_text.h"
 
+using namespace kalkulacka;
+
 namespace {
 
 const FormatSettings kSettings{'.', ','};

@@ -11,6 +11,8 @@
 
 #include "conversion.h"
 
+using namespace kalkulacka;
+
 namespace {
 
 constexpr std::array<FormatSettings, 5> kSettings{{

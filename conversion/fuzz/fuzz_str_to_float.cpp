@@ -9,6 +9,8 @@
 
 #include "number_text.h"
 
+using namespace kalkulacka;
+
 namespace {
 
 // A decimal separator that is itself part of the numeral's grammar cannot

@@ -15,6 +15,8 @@
 #include "extended_bits.h"
 #include "number_text.h"
 
+using namespace kalkulacka;
+
 namespace {
 
 std::string FromHex(const std::string& hex) {

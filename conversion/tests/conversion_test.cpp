@@ -10,6 +10,8 @@
 #include "extended_bits.h"
 #include "rate_product.h"
 
+using namespace kalkulacka;
+
 namespace {
 
 const FormatSettings kPointAndComma{'.', ','};

@@ -6,6 +6,8 @@
 
 #include "locale_settings.h"
 
+using namespace kalkulacka;
+
 int main() {
     const FormatSettings settings = FormatSettingsFromUserLocale();
     const char* global = std::setlocale(LC_NUMERIC, nullptr);

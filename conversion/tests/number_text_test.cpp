@@ -10,6 +10,8 @@
 #include "exact_cases.h"
 #include "extended_bits.h"
 
+using namespace kalkulacka;
+
 namespace {
 
 const FormatSettings kPointAndComma{'.', ','};

@@ -117,7 +117,7 @@ expect_alive() {
 # screen comes from its event loop, which paints updates later.
 readonly PAINTING_LOG_RULES='qt.widgets.painting=true'
 window_painted() {
-    grep -q 'Flushing .* of TKalkulacka' "$1"
+    grep -q 'Flushing .* of \(kalkulacka::\)\?TKalkulacka' "$1"
 }
 
 # expect_window_offscreen PROGRAM: starts PROGRAM on Qt's offscreen platform

@@ -16,6 +16,8 @@
 #include "unit1.h"
 #include "wide_text.h"
 
+using namespace kalkulacka;
+
 namespace {
 
 std::string TextOf(HWND window) {

@@ -14,6 +14,8 @@
 #include "locale_settings.h"
 #include "locale_settings_windows.h"
 
+using namespace kalkulacka;
+
 namespace {
 
 void Print(const char* when, const FormatSettings& settings) {

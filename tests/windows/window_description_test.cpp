@@ -13,6 +13,8 @@
 #include "unit1.h"
 #include "unit1_declaration.h"
 
+using namespace kalkulacka;
+
 namespace {
 
 std::string_view StoredDescription() {

@@ -34,6 +34,8 @@
 #include "graphics.h"
 #include "wide_text.h"
 
+using namespace kalkulacka;
+
 namespace {
 
 std::string Escaped(const std::string& text) {

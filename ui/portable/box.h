@@ -1,5 +1,7 @@
 #pragma once
 
+namespace kalkulacka {
+
 // A rectangle in pixels: its top-left corner and its size.
 struct Box {
     int Left = 0;
@@ -9,3 +11,5 @@ struct Box {
 
     friend bool operator==(const Box&, const Box&) = default;
 };
+
+}  // namespace kalkulacka

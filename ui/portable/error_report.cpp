@@ -4,6 +4,8 @@
 
 #include "number_text.h"
 
+namespace kalkulacka {
+
 std::optional<std::string> ReportedMessage(std::exception_ptr error) {
     try {
         std::rethrow_exception(error);
@@ -65,3 +67,5 @@ void AppendHandleExceptionToDebugLog(const std::string& path, const std::string&
     log << "TApplication.HandleException " << message << '\n';
     for (const std::string& frame : backtrace) log << "  " << frame << '\n';
 }
+
+}  // namespace kalkulacka

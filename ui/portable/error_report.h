@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+namespace kalkulacka {
+
 // The silent abort: reported with no message at all.
 class EAbort : public std::runtime_error {
 public:
@@ -53,3 +55,5 @@ std::optional<std::string> DebugLogPath(std::span<const std::string_view> argume
 // Failure to write is ignored: the log must never stop the report.
 void AppendHandleExceptionToDebugLog(const std::string& path, const std::string& message,
                                      std::span<const std::string> backtrace);
+
+}  // namespace kalkulacka

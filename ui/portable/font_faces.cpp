@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+namespace kalkulacka {
+
 namespace {
 constexpr std::array<std::pair<std::string_view, std::string_view>, 2> StandIns{{
     {"Bauhaus 93", "URW Gothic"},
@@ -22,3 +24,5 @@ std::string FaceToAskFor(std::string_view storedFace,
         if (face == missing && isInstalled(standIn)) return std::string(standIn);
     return std::string(face);
 }
+
+}  // namespace kalkulacka

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace kalkulacka {
+
 // isInstalled(face) tells whether the system has that face.
 // - A stored face that is installed is asked for as it is.
 // - A name beginning with "@" names the vertical-writing form of a face; when
@@ -16,3 +18,5 @@
 // - Otherwise the face is left to the system's own substitution.
 std::string FaceToAskFor(std::string_view storedFace,
                          const std::function<bool(std::string_view)>& isInstalled);
+
+}  // namespace kalkulacka

@@ -8,6 +8,8 @@
 
 #include "xml_element.h"
 
+namespace kalkulacka {
+
 const ComponentDescription* FormDescription::Find(std::string_view name) const {
     for (const ComponentDescription& component : Components)
         if (component.Name == name) return &component;
@@ -297,3 +299,5 @@ private:
 FormDescription ReadFormDescription(std::string_view document, const FormDeclaration& declaration) {
     return DescriptionReader(declaration).Read(document);
 }
+
+}  // namespace kalkulacka

@@ -13,6 +13,8 @@
 #include "box.h"
 #include "named_colours.h"
 
+namespace kalkulacka {
+
 enum class ComponentKind { RadioButton, Edit, Button, Picture, Label };
 
 // Stored as ANSI_CHARSET, DEFAULT_CHARSET, SYMBOL_CHARSET, SHIFTJIS_CHARSET, EASTEUROPE_CHARSET.
@@ -88,3 +90,5 @@ public:
 // set, pitch or quality not listed here, holds a malformed number or truth
 // value, names a component twice, or lists a tab stop that is no component.
 FormDescription ReadFormDescription(std::string_view document, const FormDeclaration& declaration);
+
+}  // namespace kalkulacka

@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+namespace kalkulacka {
+
 namespace {
 constexpr std::array<std::pair<std::string_view, NamedColour>, 5> Names{{
     {"clDefault", NamedColour::clDefault},
@@ -33,3 +35,5 @@ std::optional<RgbColour> FixedValueOf(NamedColour colour) {
     }
     return std::nullopt;
 }
+
+}  // namespace kalkulacka

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string_view>
 
+namespace kalkulacka {
+
 enum class NamedColour {
     clDefault,  // the system text colour (as the system has it)
     clWindow,   // the system window colour
@@ -27,3 +29,5 @@ struct RgbColour {
 // A fixed colour's value; nothing for the system's colours (clDefault,
 // clWindow), which the platform asks its system for.
 std::optional<RgbColour> FixedValueOf(NamedColour colour);
+
+}  // namespace kalkulacka

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+namespace kalkulacka {
+
 PressOutcome Press(std::string_view entryText, int checkedRow, Captions current,
                    const FormatSettings& settings) {
     PressOutcome outcome{std::move(current), nullptr};
@@ -12,3 +14,5 @@ PressOutcome Press(std::string_view entryText, int checkedRow, Captions current,
     }
     return outcome;
 }
+
+}  // namespace kalkulacka

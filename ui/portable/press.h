@@ -8,6 +8,8 @@
 #include "conversion.h"
 #include "number_text.h"
 
+namespace kalkulacka {
+
 struct PressOutcome {
     Captions NewCaptions;  // captions set before a failure stay set
     std::exception_ptr Error;  // null when the press went through
@@ -17,3 +19,5 @@ struct PressOutcome {
 // none, see CheckedRow); current the captions of Label2 and Label3 now.
 PressOutcome Press(std::string_view entryText, int checkedRow, Captions current,
                    const FormatSettings& settings);
+
+}  // namespace kalkulacka

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace kalkulacka {
+
 ReportMessageArea PlaceReportMessage(const ReportBoxMeasures& measures, int naturalWidth,
                                      const std::function<int(int width)>& wrappedHeight) {
     const int roomWidth = std::max(
@@ -14,3 +16,5 @@ ReportMessageArea PlaceReportMessage(const ReportBoxMeasures& measures, int natu
     if (height <= roomHeight) return {width, height, false};
     return {roomWidth, roomHeight, true};
 }
+
+}  // namespace kalkulacka

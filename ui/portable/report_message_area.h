@@ -5,6 +5,8 @@
 
 #include <functional>
 
+namespace kalkulacka {
+
 // What the window toolkit measures, in pixels.
 struct ReportBoxMeasures {
     int AvailableWidth = 0;  // the screen's area for windows
@@ -28,3 +30,5 @@ struct ReportMessageArea {
 // than the room left on the screen gets an area exactly that room's size.
 ReportMessageArea PlaceReportMessage(const ReportBoxMeasures& measures, int naturalWidth,
                                      const std::function<int(int width)>& wrappedHeight);
+
+}  // namespace kalkulacka

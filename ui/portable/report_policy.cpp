@@ -5,6 +5,8 @@
 
 #include "error_report.h"
 
+namespace kalkulacka {
+
 ErrorReportPolicy::ErrorReportPolicy(ReportPlatform& platform, std::string title,
                                      std::optional<std::string> debugLog,
                                      std::string_view lineBreak)
@@ -51,3 +53,5 @@ void ErrorReportPolicy::StartupFailed(std::exception_ptr error) noexcept {
     }
     EndProcess(ExitCodeStartupFailure);
 }
+
+}  // namespace kalkulacka

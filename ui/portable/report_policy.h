@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+namespace kalkulacka {
+
 // What the report of an escaped error looks like.
 enum class ExceptionDialogKind {
     aedOkCancelDialog,  // message, the two "Press ..." lines, "&OK" and "Cancel"
@@ -63,3 +65,5 @@ private:
     std::string lineBreak_;
     bool reporting_ = false;
 };
+
+}  // namespace kalkulacka

@@ -6,6 +6,8 @@
 
 #include "form_description.h"
 
+namespace kalkulacka {
+
 inline constexpr DeclaredComponent TKalkulackaComponents[] = {
     {"Image1", ComponentKind::Picture},
     {"Label1", ComponentKind::Label},
@@ -24,3 +26,5 @@ inline constexpr FormDeclaration TKalkulackaDeclaration{"TKalkulacka", TKalkulac
 
 // The handler of the button's click, as the description names it.
 inline constexpr std::string_view PrepocitajClickName = "PrepocitajClick";
+
+}  // namespace kalkulacka

@@ -9,6 +9,8 @@
 
 #include "box.h"
 
+namespace kalkulacka {
+
 // The window's start along one axis (left or top).
 constexpr int PlacedAlong(int start, int length, int areaStart, int areaLength) {
     const int latestStart = areaStart + areaLength - length;
@@ -52,3 +54,5 @@ constexpr ScreenPoint FramePlacedOnto(ScreenPoint framePosition, int clientWidth
             PlacedAlong(framePosition.Y, frame.Top + clientHeight + frame.Bottom, area.Y,
                         area.Height)};
 }
+
+}  // namespace kalkulacka

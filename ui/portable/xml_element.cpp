@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace kalkulacka {
+
 const XmlElement* XmlElement::Child(std::string_view name) const {
     for (const auto& child : Children) {
         if (child->Name == name) return child.get();
@@ -210,3 +212,5 @@ private:
 std::unique_ptr<XmlElement> ReadXml(std::string_view document) {
     return Reader(document).Document();
 }
+
+}  // namespace kalkulacka

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+namespace kalkulacka {
+
 struct XmlElement {
     std::string Name;
     std::map<std::string, std::string, std::less<>> Attributes;
@@ -29,3 +31,5 @@ public:
 // Reads a whole document (UTF-8) and returns its root element; throws
 // XmlError on text that is not well-formed.
 std::unique_ptr<XmlElement> ReadXml(std::string_view document);
+
+}  // namespace kalkulacka

@@ -15,6 +15,12 @@
 #include "error_report_box.h"
 #include "locale_settings.h"
 
+// Q_INIT_RESOURCE declares the resources' initialiser where it stands, which
+// must be outside any namespace.
+static void InitializeResources() { Q_INIT_RESOURCE(kalkulacka); }
+
+namespace kalkulacka {
+
 namespace {
 std::optional<std::string> DebugLogOf(const std::string& title, int argc, char** argv) {
     const std::vector<std::string_view> arguments(argv, argv + argc);
@@ -42,7 +48,7 @@ Application::Application(int& argc, char** argv)
       formatSettings_(FormatSettingsFromUserLocale()),
       reportPolicy_(*this, ApplicationTitle(argc > 0 ? argv[0] : ""),
                     DebugLogOf(ApplicationTitle(argc > 0 ? argv[0] : ""), argc, argv), "\n") {
-    Q_INIT_RESOURCE(kalkulacka);
+    ::InitializeResources();
 }
 
 Application::~Application() { delete mainForm_; }
@@ -107,3 +113,5 @@ void Application::EndProcess(int exitCode) {
     std::fflush(nullptr);
     std::_Exit(exitCode);
 }
+
+}  // namespace kalkulacka

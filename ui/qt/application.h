@@ -10,6 +10,8 @@
 #include "number_text.h"
 #include "report_policy.h"
 
+namespace kalkulacka {
+
 class Application : public QApplication, private ReportPlatform {
     Q_OBJECT
 public:
@@ -63,3 +65,5 @@ public:
     // The look of the report; the policy's own setting.
     ExceptionDialogKind& ExceptionDialog = reportPolicy_.ExceptionDialog;
 };
+
+}  // namespace kalkulacka

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <memory>
 
+namespace kalkulacka {
+
 std::vector<std::string> CurrentBacktrace() {
     void* frames[64];
     const int count = backtrace(frames, 64);
@@ -16,3 +18,5 @@ std::vector<std::string> CurrentBacktrace() {
         lines.emplace_back(symbols.get()[index]);  // skip ourselves
     return lines;
 }
+
+}  // namespace kalkulacka

@@ -23,6 +23,8 @@
 #include "report_message_area.h"
 #include "screen_placement.h"
 
+namespace kalkulacka {
+
 namespace {
 // Beside the text, the area keeps its document's margin on each side, and
 // room for the text cursor and for rounding.
@@ -242,3 +244,5 @@ void ShowBareMessageBox(QWidget* parent, const QString& caption, const QString& 
     box.addButton(QMessageBox::Ok);
     box.exec();
 }
+
+}  // namespace kalkulacka

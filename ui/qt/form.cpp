@@ -8,6 +8,8 @@
 #include "form_builder.h"
 #include "screen_placement.h"
 
+namespace kalkulacka {
+
 bool RequireDerivedFormResource = false;
 
 TForm::TForm(const FormDeclaration& declaration, QWidget* parent) : QWidget(parent) {
@@ -48,3 +50,5 @@ void TForm::ConnectStoredEvents(const std::map<std::string, ClickHandler, std::l
         });
     }
 }
+
+}  // namespace kalkulacka

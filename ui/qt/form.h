@@ -9,6 +9,8 @@
 
 #include "form_description.h"
 
+namespace kalkulacka {
+
 // When set, creating a window class without a stored description throws
 // EResNotFound instead of giving an empty window. Set once at start-up.
 extern bool RequireDerivedFormResource;
@@ -38,3 +40,5 @@ protected:
 private:
     FormDescription description_;
 };
+
+}  // namespace kalkulacka

@@ -11,6 +11,8 @@
 #include "stored_pictures.h"
 #include "substitute_fonts.h"
 
+namespace kalkulacka {
+
 namespace {
 std::optional<QColor> ColourOf(NamedColour colour, const QPalette& palette) {
     if (colour == NamedColour::clWindow) return palette.color(QPalette::Base);
@@ -127,3 +129,5 @@ void BuildFromDescription(const FormDescription& description, QWidget* window) {
     }
     ShowStoredPictures(window, pictures);
 }
+
+}  // namespace kalkulacka

@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+namespace kalkulacka {
+
 void FitToCaption(QLabel* label) { label->resize(label->sizeHint()); }
 
 void SetLabelCaption(QLabel* label, const QString& caption) {
@@ -10,3 +12,5 @@ void SetLabelCaption(QLabel* label, const QString& caption) {
     label->setText(caption);
     if (label->property("autoSize").toBool()) FitToCaption(label);
 }
+
+}  // namespace kalkulacka

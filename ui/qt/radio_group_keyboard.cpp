@@ -5,6 +5,8 @@
 
 #include "radio_group.h"
 
+namespace kalkulacka {
+
 namespace {
 class RadioGroupKeyboard : public QObject {
 public:
@@ -72,3 +74,5 @@ QList<QRadioButton*> RadioButtonsInTabOrder(QWidget* window) {
 void KeepRadioGroupKeyboardReachable(QWidget* window) {
     new RadioGroupKeyboard(window, RadioButtonsInTabOrder(window));
 }
+
+}  // namespace kalkulacka

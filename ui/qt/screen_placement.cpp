@@ -8,6 +8,8 @@
 
 #include "window_on_screen.h"
 
+namespace kalkulacka {
+
 QPoint LeastMoveOnto(const QPoint& framePosition, const QSize& clientSize, const QMargins& frame,
                      const QRect& available) {
     const ScreenPoint placed = FramePlacedOnto(
@@ -75,3 +77,5 @@ void PlaceOnScreen(QWidget* window) {
     PlaceKnownFrame(window);
     if (KnownFrame(window).isNull()) new PlaceWhenFrameKnown(window);
 }
+
+}  // namespace kalkulacka

@@ -5,6 +5,8 @@
 #include <QRect>
 class QWidget;
 
+namespace kalkulacka {
+
 // Where a window goes so that its frame, the client area grown by the given
 // margins, lies wholly in the available area, moved by the least amount; a
 // window larger than the area keeps its top-left corner in it. framePosition
@@ -17,3 +19,5 @@ QPoint LeastMoveOnto(const QPoint& framePosition, const QSize& clientSize, const
 // soon as the window system tells its size: until the window is shown that
 // is often not yet known, so the window is placed again, once, when it is.
 void PlaceOnScreen(QWidget* window);
+
+}  // namespace kalkulacka

@@ -6,6 +6,8 @@
 #include <QPixmap>
 #include <utility>
 
+namespace kalkulacka {
+
 namespace {
 // The part of a picture, drawn at the label's top-left corner, that falls
 // inside the label and inside a window of the given size (QWIDGETSIZE_MAX
@@ -74,3 +76,5 @@ void ShowStoredPictures(QWidget* window, const QList<StoredPicture>& pictures) {
         new RevealOnEnlargement(label, picture.path, size, shown);
     }
 }
+
+}  // namespace kalkulacka

@@ -10,6 +10,8 @@
 class QLabel;
 class QWidget;
 
+namespace kalkulacka {
+
 struct StoredPicture {
     QLabel* label;
     QString path;  // e.g. ":/images/background.jpg"
@@ -17,3 +19,5 @@ struct StoredPicture {
 
 // Gives each label its picture, drawn where the whole picture would be drawn.
 void ShowStoredPictures(QWidget* window, const QList<StoredPicture>& pictures);
+
+}  // namespace kalkulacka

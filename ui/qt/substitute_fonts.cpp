@@ -4,6 +4,8 @@
 
 #include "font_faces.h"
 
+namespace kalkulacka {
+
 QString InstalledFaceFor(const QString& storedFace, const QStringList& installedFamilies) {
     const auto isInstalled = [&](std::string_view name) {
         const QString face = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
@@ -16,3 +18,5 @@ QString InstalledFaceFor(const QString& storedFace, const QStringList& installed
     };
     return QString::fromStdString(FaceToAskFor(storedFace.toStdString(), isInstalled));
 }
+
+}  // namespace kalkulacka

@@ -8,6 +8,8 @@
 #include "unit1_declaration.h"
 #include "window_accessibility.h"
 
+namespace kalkulacka {
+
 TKalkulacka* Kalkulacka = nullptr;
 
 TKalkulacka::TKalkulacka(QWidget* parent)
@@ -50,3 +52,5 @@ void TKalkulacka::PrepocitajClick(QObject* Sender) {
     show(Label3, outcome.NewCaptions.Label3);
     if (outcome.Error) std::rethrow_exception(outcome.Error);
 }
+
+}  // namespace kalkulacka

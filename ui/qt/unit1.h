@@ -9,6 +9,8 @@
 
 #include "form.h"
 
+namespace kalkulacka {
+
 class TKalkulacka : public TForm {
     Q_OBJECT
 public:
@@ -31,3 +33,5 @@ public:
 };
 
 extern TKalkulacka* Kalkulacka;
+
+}  // namespace kalkulacka

@@ -6,6 +6,8 @@
 
 #include "form.h"
 
+namespace kalkulacka {
+
 namespace {
 QAccessibleInterface* FormAsWindow(const QString& className, QObject* object) {
     auto* form = qobject_cast<TForm*>(object);
@@ -25,3 +27,5 @@ void PresentFormsAsWindows() {
     }();
     (void)installed;
 }
+
+}  // namespace kalkulacka

@@ -13,6 +13,8 @@
 #include "locale_settings_windows.h"
 #include "wide_text.h"
 
+namespace kalkulacka {
+
 namespace {
 
 std::string ModulePath() {
@@ -119,3 +121,5 @@ void Application::EndProcess(int exitCode) {
     std::fflush(nullptr);
     ExitProcess(static_cast<UINT>(exitCode));
 }
+
+}  // namespace kalkulacka

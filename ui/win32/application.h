@@ -11,6 +11,8 @@
 #include "number_text.h"
 #include "report_policy.h"
 
+namespace kalkulacka {
+
 class Application : private ReportPlatform {
 public:
     static Application& Instance();
@@ -47,3 +49,5 @@ private:
     FormatSettings settings_;
     std::unique_ptr<ErrorReportPolicy> reportPolicy_;  // made by Initialize
 };
+
+}  // namespace kalkulacka

@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace kalkulacka {
+
 namespace {
 
 int RadioMarkState(const NMCUSTOMDRAW& draw, bool checked) {
@@ -69,3 +71,5 @@ LRESULT DrawThemedRadioButtonInColor(const NMCUSTOMDRAW& draw, COLORREF captionC
     SelectObject(context, previousFont);
     return CDRF_DODEFAULT;
 }
+
+}  // namespace kalkulacka

@@ -7,9 +7,13 @@
 #include <windows.h>
 #include <commctrl.h>
 
+namespace kalkulacka {
+
 // The answer to NM_CUSTOMDRAW from the radio button. When it is themed, its
 // caption is drawn again after it: the area beside the mark filled with the
 // given brush, the caption in the given colour, the focus rectangle. An
 // unthemed button takes the colour from WM_CTLCOLORSTATIC itself.
 LRESULT DrawThemedRadioButtonInColor(const NMCUSTOMDRAW& draw, COLORREF captionColor,
                                      HBRUSH background);
+
+}  // namespace kalkulacka

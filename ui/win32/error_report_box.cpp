@@ -10,6 +10,8 @@
 #include "report_message_area.h"
 #include "wide_text.h"
 
+namespace kalkulacka {
+
 namespace {
 
 using TaskDialogIndirectFunction = HRESULT(WINAPI*)(const TASKDIALOGCONFIG*, int*, int*, BOOL*);
@@ -320,3 +322,5 @@ ErrorReportAnswer ShowErrorReportBox(HWND owner, const std::string& caption,
                                     MB_OKCANCEL | MB_ICONERROR | MB_DEFBUTTON1 | MB_TASKMODAL);
     return pressed == IDOK ? ErrorReportAnswer::Ok : ErrorReportAnswer::Cancel;
 }
+
+}  // namespace kalkulacka

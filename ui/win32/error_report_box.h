@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace kalkulacka {
+
 enum class ErrorReportAnswer { Ok, Cancel };
 
 // A task dialog when version 6 of the common controls is active (it can be
@@ -15,3 +17,5 @@ enum class ErrorReportAnswer { Ok, Cancel };
 // buttons, which are always shown whole. Ctrl+C copies the whole text.
 ErrorReportAnswer ShowErrorReportBox(HWND owner, const std::string& caption,
                                      const std::string& text);
+
+}  // namespace kalkulacka

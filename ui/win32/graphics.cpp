@@ -8,6 +8,8 @@
 #include "font_faces.h"
 #include "wide_text.h"
 
+namespace kalkulacka {
+
 namespace {
 
 BYTE CharsetOf(FontCharset charset) {
@@ -168,3 +170,5 @@ HBITMAP DecodePicture(const void* bytes, std::size_t size) {
     }
     return bitmap;
 }
+
+}  // namespace kalkulacka

@@ -10,6 +10,8 @@
 #include "form_description.h"
 #include "named_colours.h"
 
+namespace kalkulacka {
+
 // CreateFontW with the stored height, character set, style, pitch and quality,
 // for the face FaceToAskFor chooses.
 HFONT CreateDescribedFont(const FontDescription& font);
@@ -29,3 +31,5 @@ std::wstring PictureResourceName(std::string_view picturePath);
 // Decodes a picture (JPEG or any format WIC reads) into a 32-bit DIB section;
 // nullptr when it cannot be read.
 HBITMAP DecodePicture(const void* bytes, std::size_t size);
+
+}  // namespace kalkulacka

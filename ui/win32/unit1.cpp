@@ -20,6 +20,8 @@
 #include "wide_text.h"
 #include "window_on_screen.h"
 
+namespace kalkulacka {
+
 bool RequireDerivedFormResource = false;
 TKalkulacka* Kalkulacka = nullptr;
 
@@ -435,3 +437,5 @@ LRESULT TKalkulacka::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     return DefWindowProcW(handle_, message, wParam, lParam);
 }
+
+}  // namespace kalkulacka

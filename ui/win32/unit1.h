@@ -13,6 +13,8 @@
 
 #include "form_description.h"
 
+namespace kalkulacka {
+
 // The form's creation fails with EResNotFound when this is set and the
 // window class has no stored description.
 extern bool RequireDerivedFormResource;
@@ -87,3 +89,5 @@ private:
 };
 
 extern TKalkulacka* Kalkulacka;
+
+}  // namespace kalkulacka

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+namespace kalkulacka {
+
 std::wstring Wide(std::string_view utf8) {
     if (utf8.empty()) return {};
     const int length =
@@ -21,3 +23,5 @@ std::string Utf8(std::wstring_view wide) {
                         nullptr, nullptr);
     return utf8;
 }
+
+}  // namespace kalkulacka

@@ -4,5 +4,9 @@
 #include <string>
 #include <string_view>
 
+namespace kalkulacka {
+
 std::wstring Wide(std::string_view utf8);
 std::string Utf8(std::wstring_view wide);
+
+}  // namespace kalkulacka

@@ -12,6 +12,8 @@
 #include "label_caption.h"
 #include "unit1.h"
 
+using namespace kalkulacka;
+
 int main(int argc, char** argv) {
     const bool withResult = argc == 4 && std::string_view(argv[2]) == "--result";
     if (argc != 2 && !withResult) {

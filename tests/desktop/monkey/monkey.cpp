@@ -11,6 +11,8 @@
 #include "expected_texts.h"
 #include "unit1.h"
 
+using namespace kalkulacka;
+
 namespace {
 const QString ProgramTitle = QStringLiteral("kalkulacka");
 // The report's text as a user reads it: the message with a full stop, an

@@ -14,7 +14,11 @@
 #include "report_answerer.h"
 
 class QWidget;
+namespace kalkulacka {
 class TKalkulacka;
+}
+
+using namespace kalkulacka;
 
 struct MonkeyTally {
     long events = 0;

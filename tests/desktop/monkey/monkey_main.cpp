@@ -16,6 +16,8 @@
 #include "monkey.h"
 #include "unit1.h"
 
+using namespace kalkulacka;
+
 namespace {
 constexpr std::uint64_t DefaultSeed = 20261216;
 constexpr long DefaultEvents = 5000;

@@ -9,6 +9,8 @@
 #include "form_description.h"
 #include "unit1_declaration.h"
 
+using namespace kalkulacka;
+
 namespace {
 // A class declaring no components lets more documents through to the end.
 constexpr FormDeclaration Undemanding{"TKalkulacka", {}};

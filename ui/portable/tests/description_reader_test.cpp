@@ -8,6 +8,8 @@
 #include "form_description.h"
 #include "xml_element.h"
 
+using namespace kalkulacka;
+
 namespace {
 
 constexpr DeclaredComponent SampleComponents[] = {

@@ -12,6 +12,8 @@
 #include "form_description.h"
 #include "unit1_declaration.h"
 
+using namespace kalkulacka;
+
 namespace {
 
 FormDescription StoredWindow() {

@@ -14,6 +14,8 @@
 #include "expected_texts.h"
 #include "number_text.h"
 
+using namespace kalkulacka;
+
 namespace {
 
 TEST(ErrorReport, FullStopIsAppendedOnlyWhereMissing) {

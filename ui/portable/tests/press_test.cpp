@@ -6,6 +6,8 @@
 
 #include "error_report.h"
 
+using namespace kalkulacka;
+
 namespace {
 
 TEST(Press, GivesTheNewCaptionsOrTheError) {

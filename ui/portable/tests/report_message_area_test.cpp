@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+using namespace kalkulacka;
+
 namespace {
 
 // A font of 8-pixel letters on 16-pixel lines, wrapped anywhere.

@@ -15,6 +15,8 @@
 #include "error_report.h"
 #include "number_text.h"
 
+using namespace kalkulacka;
+
 namespace {
 
 struct ShownBox {

@@ -12,6 +12,8 @@
 #include "radio_group.h"
 #include "window_on_screen.h"
 
+using namespace kalkulacka;
+
 namespace {
 
 TEST(NamedColours, FixedOnesAreThePrimariesSystemOnesAreAskedFor) {

@@ -11,6 +11,8 @@
 #include "unit1_declaration.h"
 #include "window_fixture.h"
 
+using namespace kalkulacka;
+
 namespace {
 void Print(const ShownReport& shown) {
     std::fputs(

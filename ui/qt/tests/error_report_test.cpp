@@ -17,6 +17,8 @@
 #include "test_registry.h"
 #include "window_fixture.h"
 
+using namespace kalkulacka;
+
 namespace {
 // Raises an error from its event handler.
 class FailingReceiver : public QObject {

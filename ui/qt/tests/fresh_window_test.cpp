@@ -12,6 +12,8 @@
 #include "unit1_declaration.h"
 #include "window_fixture.h"
 
+using namespace kalkulacka;
+
 namespace {
 FormDescription StoredDescription() {
     QFile file(QStringLiteral(":/TKALKULACKA"));

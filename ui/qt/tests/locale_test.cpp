@@ -121,3 +121,5 @@ private slots:
 static const bool registered = RegisterTest<LocaleTest>("locale");
 
 #include "locale_test.moc"
+
+using namespace kalkulacka;

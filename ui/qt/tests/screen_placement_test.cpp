@@ -10,6 +10,8 @@
 #include "test_registry.h"
 #include "window_fixture.h"
 
+using namespace kalkulacka;
+
 class ScreenPlacementTest : public QObject {
     Q_OBJECT
 

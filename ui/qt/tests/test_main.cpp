@@ -13,6 +13,8 @@
 #include "test_registry.h"
 #include "window_fixture.h"
 
+using namespace kalkulacka;
+
 std::map<std::string, TestFactory>& RegisteredTests() {
     static std::map<std::string, TestFactory> tests;
     return tests;

@@ -11,6 +11,8 @@
 
 #include "unit1.h"
 
+using namespace kalkulacka;
+
 // A fresh calculator window, shown and active.
 std::unique_ptr<TKalkulacka> OpenFreshWindow();
 
