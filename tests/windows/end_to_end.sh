@@ -5,7 +5,8 @@
 # window). The result is read from the screen: the window's painted layer
 # (picture and labels; the system controls masked out) must equal, pixel for
 # pixel, the same layer painted by the probe with the expected captions. The
-# error report is read through its windows' texts.
+# error report is read through its windows' texts. Every wait polls until
+# what it waits for is there, and fails when its deadline passes.
 set -euo pipefail
 wrapper=$1 prefix=$2 program=$3 without_description=$4 probe=$5 work=$6 artifacts=$7
 mkdir -p "$work" "$artifacts"
@@ -20,7 +21,7 @@ windows_path() { echo "Z:${1//\//\\}"; }
 # Our own X server; the display number it picked comes back on a pipe.
 exec 8< <(Xvfb -displayfd 9 -screen 0 1920x1080x24 -noreset -nolisten tcp 9>&1 2>/dev/null)
 xvfb_pid=$!
-read -r -t 20 display <&8 || { echo "FAIL Xvfb did not start"; exit 1; }
+read -r -t 60 display <&8 || { echo "FAIL Xvfb did not start"; exit 1; }
 export DISPLAY=:$display
 program_pid=
 cleanup() {
@@ -44,10 +45,13 @@ start() {
   program_pid=$!
 }
 
-# finish EXPECTED_CODE WHAT: waits (10 s at most) for the program to end.
+# finish EXPECTED_CODE WHAT: waits (30 s at most) for the program to end.
 finish() {
-  for _ in $(seq 50); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.2; done
-  kill -0 "$program_pid" 2>/dev/null && fail "$2: the program did not end"
+  local deadline=$((SECONDS + 30))
+  while kill -0 "$program_pid" 2>/dev/null; do
+    [ $SECONDS -lt $deadline ] || fail "$2: the program did not end within 30 s"
+    sleep 0.2
+  done
   local code=0
   wait "$program_pid" || code=$?
   program_pid=
@@ -55,9 +59,9 @@ finish() {
   echo "ok   $2: exit code $code"
 }
 
-# window NAME: the X window whose name is exactly NAME (20 s at most).
+# window NAME: the X window whose name is exactly NAME (60 s at most).
 window() {
-  timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -1
+  timeout 60 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -1
 }
 
 # The system controls, which paint themselves: masked out before comparing.
@@ -69,18 +73,22 @@ for box in "392 160 230 37" "396 294 226 37" "396 100 226 37" "396 224 226 37" "
   masks+=(-draw "rectangle $left,$top $((left + width - 1)),$((top + height - 1))")
 done
 
-# expect_painted WHAT LABEL=CAPTION...: the window shows these captions.
+# expect_painted WHAT LABEL=CAPTION...: the window shows these captions
+# (within 20 s).
 expect_painted() {
   local what=$1
   shift
-  sleep 0.5
   run_under_wine "$probe" paint "$(windows_path "$program")" "$(windows_path "$work/expected.bmp")" "$@" ||
     fail "$what: the probe could not paint"
-  import -window root "$work/screen.png"
-  convert "$work/screen.png" -crop "622x441+$client_x+$client_y" +repage "${masks[@]}" "$work/shown.png"
   convert "$work/expected.bmp" "${masks[@]}" "$work/expected.png"
-  local differing
-  differing=$(compare -metric AE "$work/shown.png" "$work/expected.png" null: 2>&1 || true)
+  local differing deadline=$((SECONDS + 20))
+  while :; do
+    import -window root "$work/screen.png"
+    convert "$work/screen.png" -crop "622x441+$client_x+$client_y" +repage "${masks[@]}" "$work/shown.png"
+    differing=$(compare -metric AE "$work/shown.png" "$work/expected.png" null: 2>&1 || true)
+    [ "$differing" != 0 ] && [ $SECONDS -lt $deadline ] || break
+    sleep 0.2
+  done
   [ "$differing" = 0 ] || {
     cp "$work/shown.png" "$artifacts/windows-shown.png"
     cp "$work/expected.png" "$artifacts/windows-expected.png"
@@ -104,19 +112,27 @@ expect_report() {
   report_window=$report
 }
 
-# answer WINDOW KEY: a key pressed in the window, the pointer over it.
+# answer WINDOW KEY: a key pressed in the window, the pointer over it (the
+# X server sends the program the pointer's move before the key).
 answer() {
   eval "$(xdotool getwindowgeometry --shell "$1")"
-  xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2))
-  sleep 0.3
+  xdotool mousemove --sync $((X + WIDTH / 2)) $((Y + HEIGHT / 2))
   xdotool key "$2"
 }
 
 click() {  # click X Y, in client coordinates
-  xdotool mousemove $((client_x + $1)) $((client_y + $2))
-  sleep 0.1
+  xdotool mousemove --sync $((client_x + $1)) $((client_y + $2))
   xdotool click 1
-  sleep 0.3
+}
+
+# report_closed WHAT: the error report's window is no longer shown (20 s at
+# most).
+report_closed() {
+  local deadline=$((SECONDS + 20))
+  while xdotool search --onlyvisible --name . 2>/dev/null | grep -qx "$report_window"; do
+    [ $SECONDS -lt $deadline ] || fail "$1: the error report did not close within 20 s"
+    sleep 0.2
+  done
 }
 
 type_amount() {  # replaces the entry's text
@@ -163,9 +179,10 @@ click 110 310
 expect_report kalkulacka '"abc" is an invalid float.'
 import -window root "$artifacts/windows-error-report.png"
 answer "$report_window" Return  # OK
-sleep 1
-kill -0 "$program_pid" 2>/dev/null || fail "OK ended the program"
+report_closed "OK"
+# The window, unchanged, is still there to be painted.
 expect_painted "after OK" Label2=Na "Label3=100 € su 2702.1 CZK"
+kill -0 "$program_pid" 2>/dev/null || fail "OK ended the program"
 
 type_amount ""
 click 110 310
