@@ -32,6 +32,8 @@ if(KALKULACKA_WINDOWS_TESTS_IN_GUEST)
   # The prefixes live on the guest's own disk, which keeps them from one
   # boot to the next.
   set(KALKULACKA_WINE_PREFIXES /var/lib/kalkulacka-wine)
+  # The guest's tests find their tools at the system's own paths.
+  set(Python3_EXECUTABLE /usr/bin/python3)
   set(KALKULACKA_GUEST_RESULTS ${CMAKE_BINARY_DIR}/tests/windows/guest/results)
   set(guest_relay ${PROJECT_SOURCE_DIR}/tests/windows/guest/guest_relay.sh ${KALKULACKA_GUEST_RESULTS})
   # gtest_discover_tests cannot list a suite by running it here: its

@@ -5,7 +5,8 @@
 # small initramfs, and a root file system made by debootstrap with the
 # packages listed in "packages" beside this script, in a sparse ext4 image.
 # Writes FOLDER/vmlinuz, FOLDER/initrd.img and FOLDER/root.ext4; prints the
-# time it took. Needs root (debootstrap, chroot).
+# time it took. Needs root (debootstrap, chroot): as another user it builds
+# nothing and says so, and the tests that need the guest fail.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 folder=$(realpath -m "$1")
@@ -13,8 +14,8 @@ started=$SECONDS
 mirror=${KALKULACKA_DEBIAN_MIRROR:-http://deb.debian.org/debian}
 
 if [ "$(id -u)" -ne 0 ]; then
-  echo "build_image.sh: building the test guest needs root (debootstrap, chroot)" >&2
-  exit 1
+  echo "build_image.sh: not building the test guest, which needs root (debootstrap, chroot)" >&2
+  exit 0
 fi
 kernel=$(find /boot -maxdepth 1 -name 'vmlinuz-*-amd64' | sort -V | tail -1)
 [ -n "$kernel" ] || { echo "build_image.sh: no Debian kernel in /boot (package linux-image-amd64)" >&2; exit 1; }
