@@ -54,9 +54,18 @@ finish() {
   echo "ok   $2: exit code $code"
 }
 
-# window NAME: the X window whose name is exactly NAME (60 s at most).
+# window NAME: the shown X window whose name is exactly NAME, case and all
+# (60 s at most; nothing when there is none): xdotool's own search ignores
+# case, and the error report "kalkulacka" is not the window "Kalkulacka".
 window() {
-  timeout 60 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -1
+  local deadline=$((SECONDS + 60)) id
+  while :; do
+    for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
+      [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ] && { echo "$id"; return 0; }
+    done
+    [ $SECONDS -lt $deadline ] || return 0
+    sleep 0.2
+  done
 }
 
 # The system controls, which paint themselves: masked out before comparing.
@@ -107,11 +116,12 @@ expect_report() {
   report_window=$report
 }
 
-# answer WINDOW KEY: a key pressed in the window, the pointer over it (the
-# X server sends the program the pointer's move before the key).
+# answer WINDOW KEY: a key pressed in the window, the pointer over it and
+# the input focus in it (the program learns of both before the key comes).
 answer() {
   eval "$(xdotool getwindowgeometry --shell "$1")"
   xdotool mousemove --sync $((X + WIDTH / 2)) $((Y + HEIGHT / 2))
+  xdotool windowfocus --sync "$1"
   xdotool key "$2"
 }
 
