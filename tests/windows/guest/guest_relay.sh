@@ -32,7 +32,7 @@ if [ ! -f "$code" ]; then
     echo "--- its output in the guest, which it did not finish:"
     cat "$log"
   fi
-  echo "(the guest's own test log: $results/ctest.log; its console: $results/console.log)"
+  echo "(the guest's test log: $results/job.log; its console: $results/console.log)"
   exit 1
 fi
 cat "$log"

@@ -27,6 +27,7 @@ done
 rm -rf "$results"
 mkdir -p "$results"
 {
+  echo "cut -d' ' -f1 /proc/uptime >$(printf '%q' "$results/uptime")"
   echo "cd $(printf '%q' "$PWD")"
   echo "export KALKULACKA_IN_GUEST=1"
   printf '%q ' "$@"
@@ -69,7 +70,7 @@ while [ ! -f "$results/booted" ]; do
   sleep 1
 done
 booted=$SECONDS
-echo "Test guest booted in $((booted - started)) s (its kernel counted $(cat "$results/booted") s)"
+echo "Test guest booted in $((booted - started)) s"
 
 while kill -0 "$qemu" 2>/dev/null; do
   [ $((SECONDS - booted)) -lt "$run_deadline" ] ||
@@ -81,6 +82,7 @@ trap - EXIT
 [ -f "$results/exit-code" ] || fail "the test guest ended without giving back its job's exit code"
 code=$(cat "$results/exit-code")
 cat "$results/job.log"
+echo "The guest's kernel had run $(cat "$results/uptime" 2>/dev/null) s when the job started"
 echo "Job in the test guest ended with exit code $code after $((SECONDS - booted)) s" \
   "($((SECONDS - started)) s with the boot)"
 exit "$code"
