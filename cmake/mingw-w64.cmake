@@ -1,7 +1,6 @@
 # Cross build for Windows with mingw-w64; the including toolchain file sets
 # KALKULACKA_MINGW_PREFIX (i686-w64-mingw32 or x86_64-w64-mingw32).
-# Programs built here run on this machine under Wine, through the emulator
-# wrapper below.
+# Programs built here run under Wine (cmake/wine-tests.cmake).
 set(CMAKE_SYSTEM_NAME Windows)
 
 # The posix thread model: GoogleTest and the standard library's threads need
@@ -18,12 +17,3 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 # Every executable carries its C and C++ run-times (and winpthreads) inside.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
-
-# Test programs run under Wine with a prefix of the build tree's own, through
-# a one-word emulator (GoogleTest's discovery takes no emulator arguments).
-set(KALKULACKA_WINE_EMULATOR ${CMAKE_BINARY_DIR}/run-under-wine)
-file(WRITE ${KALKULACKA_WINE_EMULATOR}
-  "#!/bin/sh\nexec '${CMAKE_CURRENT_LIST_DIR}/run-under-wine' '${CMAKE_BINARY_DIR}/wineprefix' \"$@\"\n")
-file(CHMOD ${KALKULACKA_WINE_EMULATOR} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
-  GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
-set(CMAKE_CROSSCOMPILING_EMULATOR ${KALKULACKA_WINE_EMULATOR})

@@ -1,131 +1,15 @@
 #!/usr/bin/env bash
 # end_to_end.sh RUN_UNDER_WINE PREFIX KALKULACKA.exe WITHOUT_DESCRIPTION.exe PROBE.exe WORK ARTIFACTS
 # The real kalkulacka.exe under Wine on its own Xvfb server, driven with real
-# X input (xdotool; keys reach Wine only while the pointer is over its
-# window). The result is read from the screen: the window's painted layer
-# (picture and labels; the system controls masked out) must equal, pixel for
-# pixel, the same layer painted by the probe with the expected captions. The
-# error report is read through its windows' texts.
+# X input (x_session.sh). The result is read from the screen: the window's
+# painted layer (picture and labels; the system controls masked out) must
+# equal, pixel for pixel, the same layer painted by the probe with the
+# expected captions. The error report is read through its windows' texts.
 set -euo pipefail
 wrapper=$1 prefix=$2 program=$3 without_description=$4 probe=$5 work=$6 artifacts=$7
-mkdir -p "$work" "$artifacts"
-export WINEDEBUG=-all
-run_under_wine() { "$wrapper" "$prefix" "$@"; }
-# A Wine server left from an earlier program would keep its desktop on that
-# program's display (or none, with a screen of Wine's default size).
-stop_wine() { WINEPREFIX=$prefix wineserver -k 2>/dev/null || true; }
-
-windows_path() { echo "Z:${1//\//\\}"; }
-
-# Our own X server; the display number it picked comes back on a pipe.
-# No key repeats: on a busy machine a key held a moment too long (ctrl+a)
-# would be typed again and again.
-exec 8< <(Xvfb -displayfd 9 -screen 0 1920x1080x24 -noreset -nolisten tcp -ardelay 60000 9>&1 2>/dev/null)
-xvfb_pid=$!
-read -r -t 20 display <&8 || { echo "FAIL Xvfb did not start"; exit 1; }
-export DISPLAY=:$display
-program_pid=
-cleanup() {
-  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
-  stop_wine
-  kill "$xvfb_pid" 2>/dev/null || true
-}
-trap cleanup EXIT
-stop_wine
-
-fail() {
-  echo "FAIL $*"
-  import -window root "$artifacts/windows-end-to-end-failure.png" 2>/dev/null || true
-  exit 1
-}
-
-# start PROGRAM [ARGUMENTS...]: runs it in the background; its Wine
-# process's exit code is the program's.
-start() {
-  run_under_wine "$@" &
-  program_pid=$!
-}
-
-# finish EXPECTED_CODE WHAT: waits (10 s at most) for the program to end.
-finish() {
-  for _ in $(seq 50); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.2; done
-  kill -0 "$program_pid" 2>/dev/null && fail "$2: the program did not end"
-  local code=0
-  wait "$program_pid" || code=$?
-  program_pid=
-  [ "$code" = "$1" ] || fail "$2: exit code $code, expected $1"
-  echo "ok   $2: exit code $code"
-}
-
-# window NAME: the X window whose name is exactly NAME (20 s at most).
-window() {
-  timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -1
-}
-
-# The system controls, which paint themselves: masked out before comparing.
-# The radio buttons size themselves to their caption in whatever font stands
-# in for the designed one: their masks reach to the right edge.
-masks=(-fill black)
-for box in "392 160 230 37" "396 294 226 37" "396 100 226 37" "396 224 226 37" "72 160 80 23" "72 298 75 25"; do
-  read -r left top width height <<<"$box"
-  masks+=(-draw "rectangle $left,$top $((left + width - 1)),$((top + height - 1))")
-done
-
-# expect_painted WHAT LABEL=CAPTION...: the window shows these captions.
-expect_painted() {
-  local what=$1
-  shift
-  sleep 0.5
-  run_under_wine "$probe" paint "$(windows_path "$program")" "$(windows_path "$work/expected.bmp")" "$@" ||
-    fail "$what: the probe could not paint"
-  import -window root "$work/screen.png"
-  convert "$work/screen.png" -crop "622x441+$client_x+$client_y" +repage "${masks[@]}" "$work/shown.png"
-  convert "$work/expected.bmp" "${masks[@]}" "$work/expected.png"
-  local differing
-  differing=$(compare -metric AE "$work/shown.png" "$work/expected.png" null: 2>&1 || true)
-  [ "$differing" = 0 ] || {
-    cp "$work/shown.png" "$artifacts/windows-shown.png"
-    cp "$work/expected.png" "$artifacts/windows-expected.png"
-    fail "$what: $differing pixels differ from $* (see $artifacts/windows-shown.png)"
-  }
-  echo "ok   $what: shows $*"
-}
-
-# expect_report CAPTION MESSAGE: the error report's caption, text and buttons.
-expect_report() {
-  local report
-  report=$(window "$1")
-  [ -n "$report" ] || fail "no error report captioned $1"
-  local texts expected
-  texts=$(run_under_wine "$probe" texts "$1" | tr -d '\r')
-  expected="$2\\n\\nPress OK to ignore and risk data corruption.\\nPress Cancel to kill the program."
-  grep -qxF "$expected" <<<"$texts" || fail "report text: expected [$expected] among [$texts]"
-  grep -qxF '&OK' <<<"$texts" || fail "report: no &OK button among [$texts]"
-  grep -qxF 'Cancel' <<<"$texts" || fail "report: no Cancel button among [$texts]"
-  echo "ok   report captioned $1: $2"
-  report_window=$report
-}
-
-# answer WINDOW KEY: a key pressed in the window, the pointer over it.
-answer() {
-  eval "$(xdotool getwindowgeometry --shell "$1")"
-  xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2))
-  sleep 0.3
-  xdotool key "$2"
-}
-
-click() {  # click X Y, in client coordinates
-  xdotool mousemove $((client_x + $1)) $((client_y + $2))
-  sleep 0.1
-  xdotool click 1
-  sleep 0.3
-}
-
-type_amount() {  # replaces the entry's text
-  click 100 171
-  xdotool key ctrl+a BackSpace
-  [ -z "$1" ] || xdotool type --delay 30 -- "$1"
-}
+failure_picture=end-to-end-failure
+# shellcheck source=x_session.sh
+source "$(dirname "$0")/x_session.sh"
 
 # --- The window: fresh, a conversion, the warning, Enter, the error report
 # (written to the debug log named on the command line).
@@ -196,9 +80,10 @@ expected='"abc" is an invalid float.\n\nPress OK to ignore and risk data corrupt
 [ "$copied" = "$expected" ] || fail "Ctrl+C in the report copied [$copied]"
 echo "ok   Ctrl+C in the report copies it whole"
 answer "$report_window" Return  # OK
-sleep 1
-kill -0 "$program_pid" 2>/dev/null || fail "OK ended the program"
+report_closed "OK"
+# The window, unchanged, is still there to be painted.
 expect_painted "after OK" Label2=Na "Label3=100 € su 2702.1 CZK"
+kill -0 "$program_pid" 2>/dev/null || fail "OK ended the program"
 
 type_amount ""
 click 110 310
@@ -263,7 +148,7 @@ copied=$(run_under_wine "$probe" clipboard | tr -d '\r')
 [ "$copied" = "$message\n\n$closing" ] || fail "long report: Ctrl+C copied ${#copied} characters"
 echo "ok   long report: Ctrl+C copies it whole"
 xdotool key Return  # OK, the default button
-sleep 1
+report_closed "OK on the long report"
 kill -0 "$program_pid" 2>/dev/null || fail "OK on the long report ended the program"
 grep -qxF "TApplication.HandleException ${message%.}" <(tr -d '\r' <"$work/debug.log") ||
   fail "debug log: not the whole long message"

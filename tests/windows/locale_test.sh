@@ -1,23 +1,23 @@
 #!/usr/bin/env bash
-# locale_test.sh RUN_UNDER_WINE PROBE.exe WORK_DIRECTORY LOCALE EXPECTED_START \
+# locale_test.sh RUN_UNDER_WINE PREFIX PROBE.exe WORK_DIRECTORY LOCALE EXPECTED_START \
 #   [SDECIMAL STHOUSAND EXPECTED_START_AFTER EXPECTED_CHANGED]
-# Runs the locale probe under Wine in the Unix locale LOCALE (generated with
-# localedef into WORK_DIRECTORY; every Wine process, the server too, runs in
-# it) and compares its start-up reading. With the
-# optional values it then sets sDecimal and sThousand in the user's
+# Runs the locale probe under Wine, with the prefix PREFIX that the locale
+# tests share (they run one at a time), in the Unix locale LOCALE (generated
+# with localedef into WORK_DIRECTORY; every Wine process, the server too,
+# runs in it) and compares its start-up reading. With the optional values it then sets sDecimal and sThousand in the user's
 # "Control Panel\International" registry key, starts the probe again,
 # broadcasts WM_SETTINGCHANGE and compares both readings.
 set -euo pipefail
-run_under_wine=$1 probe=$2 work=$3 locale=$4 expected_start=$5
+run_under_wine=$1 prefix=$2 probe=$3 work=$4 locale=$5 expected_start=$6
+shift 6
 mkdir -p "$work/locales"
 if [ ! -d "$work/locales/$locale" ]; then
   localedef -i "${locale%%.*}" -f UTF-8 "$work/locales/$locale"
 fi
 export LOCPATH=$work/locales
 export LC_ALL=$locale LANG=$locale
-# One prefix for all locale tests (they run one at a time); its server is
-# stopped so that the next programs, the server too, run in this locale.
-prefix=$work/wineprefix
+# The prefix's server is stopped so that the next programs, the server too,
+# run in this locale.
 "$run_under_wine" "$prefix" "$probe" --start >/dev/null  # creates the prefix for the probe
 WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
 key='HKCU\Control Panel\International'
@@ -36,7 +36,7 @@ check() {  # check WHAT EXPECTED ACTUAL
 
 check "start-up reading in $locale" "$expected_start" \
   "$("$run_under_wine" "$prefix" "$probe" --start | tr -d '\r')"
-[ $# -ge 9 ] || exit 0
+[ $# -ge 4 ] || exit 0
 
 # The probe's window, which the broadcast reaches, needs an X server.
 exec 8< <(Xvfb -displayfd 9 -screen 0 640x480x24 -noreset -nolisten tcp 9>&1 2>/dev/null)
@@ -47,17 +47,20 @@ export DISPLAY=:$display
 WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
 
 # The two values come as printf formats ("\\xc2\\xa0" for a no-break space).
-"$run_under_wine" "$prefix" reg add "$key" /v sDecimal /d "$(printf "$6")" /f >/dev/null
-"$run_under_wine" "$prefix" reg add "$key" /v sThousand /d "$(printf "$7")" /f >/dev/null
+"$run_under_wine" "$prefix" reg add "$key" /v sDecimal /d "$(printf "$1")" /f >/dev/null
+"$run_under_wine" "$prefix" reg add "$key" /v sThousand /d "$(printf "$2")" /f >/dev/null
 
 output=$work/probe-$locale.out
 "$run_under_wine" "$prefix" "$probe" >"$output" &
 probe_pid=$!
-for _ in $(seq 100); do
-  grep -q ready "$output" && break
+# The probe says "ready" once its window is there to receive the broadcast.
+deadline=$((SECONDS + 60))
+until grep -q ready "$output"; do
+  kill -0 "$probe_pid" 2>/dev/null || { cat "$output"; echo "FAIL the probe ended before it was ready"; exit 1; }
+  [ $SECONDS -lt $deadline ] || { cat "$output"; echo "FAIL the probe was not ready within 60 s"; exit 1; }
   sleep 0.2
 done
 "$run_under_wine" "$prefix" "$probe" --broadcast
 wait "$probe_pid" || { cat "$output"; echo "FAIL the probe did not end normally"; exit 1; }
-check "start-up reading after the change" "$8" "$(tr -d '\r' <"$output" | grep '^start')"
-check "reading after WM_SETTINGCHANGE" "$9" "$(tr -d '\r' <"$output" | grep '^changed')"
+check "start-up reading after the change" "$3" "$(tr -d '\r' <"$output" | grep '^start')"
+check "reading after WM_SETTINGCHANGE" "$4" "$(tr -d '\r' <"$output" | grep '^changed')"

@@ -1,0 +1,81 @@
+; The Windows installer of Kalkulacka: kalkulacka-setup.exe.
+; makensis -DVERSION=1.0.0 -DPROGRAM=kalkulacka.exe -DICON=kalkulacka.ico
+;          [-DWIN64] -DOUTPUT=kalkulacka-setup.exe kalkulacka.nsi
+; Installs kalkulacka.exe under Program Files with a Start-menu shortcut and
+; an entry in Add/Remove Programs; /S installs and uninstalls silently. The
+; uninstaller removes exactly what the installer put in place.
+Unicode true
+SetCompressor /SOLID lzma
+ManifestDPIAware false
+RequestExecutionLevel admin
+
+!include FileFunc.nsh
+
+!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Kalkulacka"
+!define PUBLISHER "The Kalkulacka developers"
+
+Name "Kalkulacka"
+OutFile "${OUTPUT}"
+Icon "${ICON}"
+UninstallIcon "${ICON}"
+!ifdef WIN64
+  InstallDir "$PROGRAMFILES64\Kalkulacka"
+!else
+  InstallDir "$PROGRAMFILES\Kalkulacka"
+!endif
+ShowInstDetails show
+ShowUninstDetails show
+
+VIProductVersion "${VERSION}.0"
+VIAddVersionKey /LANG=0 "ProductName" "Kalkulacka"
+VIAddVersionKey /LANG=0 "FileDescription" "Kalkulacka setup"
+VIAddVersionKey /LANG=0 "FileVersion" "${VERSION}"
+VIAddVersionKey /LANG=0 "ProductVersion" "${VERSION}"
+VIAddVersionKey /LANG=0 "CompanyName" "${PUBLISHER}"
+VIAddVersionKey /LANG=0 "LegalCopyright" "Copyright (c) 2026 ${PUBLISHER}, MIT License"
+
+Page directory
+Page instfiles
+UninstPage uninstConfirm
+UninstPage instfiles
+
+Function .onInit
+!ifdef WIN64
+  SetRegView 64
+!endif
+FunctionEnd
+
+Function un.onInit
+!ifdef WIN64
+  SetRegView 64
+!endif
+FunctionEnd
+
+Section "Kalkulacka"
+  SetShellVarContext all
+  SetOutPath "$INSTDIR"
+  File "/oname=kalkulacka.exe" "${PROGRAM}"
+  WriteUninstaller "$INSTDIR\uninstall.exe"
+  CreateShortcut "$SMPROGRAMS\Kalkulacka.lnk" "$INSTDIR\kalkulacka.exe" "" "$INSTDIR\kalkulacka.exe" 0
+
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "Kalkulacka"
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\kalkulacka.exe,0"
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
+  WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
+  WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
+  WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
+  ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
+  WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" $0
+SectionEnd
+
+Section "Uninstall"
+  SetShellVarContext all
+  Delete "$SMPROGRAMS\Kalkulacka.lnk"
+  Delete "$INSTDIR\kalkulacka.exe"
+  Delete "$INSTDIR\uninstall.exe"
+  RMDir "$INSTDIR"
+  DeleteRegKey HKLM "${UNINSTALL_KEY}"
+SectionEnd

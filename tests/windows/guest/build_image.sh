@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# build_image.sh FOLDER
+# Builds the test guest, a 64-bit Debian 12 system that runs 32-bit Wine,
+# from Debian's packages: its kernel (this machine's linux-image-amd64) with a
+# small initramfs, and a root file system made by debootstrap with the
+# packages listed in "packages" beside this script, in a sparse ext4 image.
+# Writes FOLDER/vmlinuz, FOLDER/initrd.img and FOLDER/root.ext4; prints the
+# time it took. Needs root (debootstrap, chroot): as another user it builds
+# nothing and says so, and the tests that need the guest fail.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+folder=$(realpath -m "$1")
+started=$SECONDS
+mirror=${KALKULACKA_DEBIAN_MIRROR:-http://deb.debian.org/debian}
+
+if [ "$(id -u)" -ne 0 ]; then
+  echo "build_image.sh: not building the test guest, which needs root (debootstrap, chroot)" >&2
+  exit 0
+fi
+kernel=$(find /boot -maxdepth 1 -name 'vmlinuz-*-amd64' | sort -V | tail -1)
+[ -n "$kernel" ] || { echo "build_image.sh: no Debian kernel in /boot (package linux-image-amd64)" >&2; exit 1; }
+version=${kernel#/boot/vmlinuz-}
+
+mkdir -p "$folder"
+work=$folder/build
+root=$work/root
+cleanup() {
+  for mounted in "$root/proc" "$root/sys" "$root/dev"; do
+    mountpoint -q "$mounted" 2>/dev/null && umount -l "$mounted"
+  done
+  rm -rf "$work"
+}
+cleanup
+trap cleanup EXIT
+mkdir -p "$work"
+
+# The initramfs loads only what finding the root and the shares needs.
+mkdir -p "$work/initramfs/conf.d" "$work/initramfs/scripts"
+cat >"$work/initramfs/initramfs.conf" <<'CONF'
+MODULES=list
+BUSYBOX=auto
+COMPRESS=gzip
+RESUME=none
+CONF
+printf '%s\n' virtio_pci virtio_blk ext4 9p 9pnet_virtio >"$work/initramfs/modules"
+echo "--- initramfs for $version"
+mkinitramfs -d "$work/initramfs" -o "$work/initrd.img" "$version"
+
+echo "--- debootstrap (minbase) from $mirror"
+debootstrap --variant=minbase --arch=amd64 bookworm "$root" "$mirror" >"$work/debootstrap.log" 2>&1 ||
+  { tail -20 "$work/debootstrap.log" "$root/debootstrap/debootstrap.log" 2>/dev/null; exit 1; }
+
+echo "--- packages: $(grep -v '^#' "$here/packages" | tr '\n' ' ')"
+echo force-unsafe-io >"$root/etc/dpkg/dpkg.cfg.d/unsafe-io"
+printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d"
+chmod +x "$root/usr/sbin/policy-rc.d"
+mount -t proc proc "$root/proc"
+mount -t sysfs sysfs "$root/sys"
+mount --bind /dev "$root/dev"
+mapfile -t packages < <(grep -v -e '^#' -e '^$' "$here/packages")
+in_root() { chroot "$root" env DEBIAN_FRONTEND=noninteractive LC_ALL=C.UTF-8 "$@"; }
+in_root dpkg --add-architecture i386
+in_root apt-get update -q >"$work/apt.log" 2>&1 || { tail -20 "$work/apt.log"; exit 1; }
+# i386 packages install without running i386 code; the one set-up script
+# that tries (libglib2.0-0:i386's) fails harmlessly.
+in_root apt-get install -y -q --no-install-recommends "${packages[@]}" >>"$work/apt.log" 2>&1 ||
+  { tail -30 "$work/apt.log"; exit 1; }
+in_root apt-get clean
+for mounted in "$root/proc" "$root/sys" "$root/dev"; do umount "$mounted"; done
+rm -rf "$root"/var/lib/apt/lists/* "$root"/usr/share/doc/* "$root"/usr/share/man/*
+install -m 755 "$here/init" "$root/sbin/kalkulacka-guest-init"
+
+echo "--- root file system image"
+rm -f "$work/root.ext4"
+truncate -s 4G "$work/root.ext4"
+mkfs.ext4 -q -F -L kalkulacka-guest -d "$root" "$work/root.ext4"
+install -m 644 "$kernel" "$folder/vmlinuz"
+mv "$work/initrd.img" "$folder/initrd.img"
+mv "$work/root.ext4" "$folder/root.ext4"
+echo "Test guest image built in $((SECONDS - started)) s: $folder ($(du -sh --apparent-size "$folder/root.ext4" | cut -f1) sparse, $(du -sh "$folder/root.ext4" | cut -f1) used)"
