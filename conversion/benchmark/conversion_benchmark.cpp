@@ -131,7 +131,8 @@ void RegisterLongTexts() {
             {"digits", digits}, {"spaces", spaces}, {"thousands", thousands}};
         for (const auto& [kind, text] : texts) {
             const std::string name = "long_text/" + std::string(kind) + "/" + std::to_string(length);
-            benchmark::RegisterBenchmark(name.c_str(), [text](benchmark::State& state) {
+            // An init-capture: clang 14 cannot capture a structured binding.
+            benchmark::RegisterBenchmark(name.c_str(), [text = text](benchmark::State& state) {
                 for (auto _ : state) {
                     try {
                         benchmark::DoNotOptimize(StrToFloat(text, kSettings));
