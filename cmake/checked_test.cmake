@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # kalkulacka_checked_test(NAME name PASS_LINE regex COMMAND command [args...])
 # Registers a test that passes only when its command exits with 0 and prints
 # a line matching PASS_LINE, the line its runner prints once every check has

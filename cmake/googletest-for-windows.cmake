@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # GoogleTest built from Debian's sources (/usr/src/googletest) for the cross
 # build, where the Linux libraries of libgtest-dev cannot be linked.
 # Provides GTest::gtest and GTest::gtest_main, and lets find_package(GTest)

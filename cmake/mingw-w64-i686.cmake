@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # 32-bit Windows (the release build of kalkulacka.exe).
 set(CMAKE_SYSTEM_PROCESSOR i686)
 set(KALKULACKA_MINGW_PREFIX i686-w64-mingw32)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Cross build for Windows with mingw-w64; the including toolchain file sets
 # KALKULACKA_MINGW_PREFIX (i686-w64-mingw32 or x86_64-w64-mingw32).
 # Programs built here run under Wine (cmake/wine-tests.cmake).

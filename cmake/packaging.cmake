@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Installs the calculator under a prefix (bin/, share/) and packs the same
 # install tree as a Debian package: cpack in the build directory writes
 # kalkulacka_<version>_<architecture>.deb.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # How the Windows programs' tests run: under Wine on this machine, with a
 # prefix of the build tree's own; or, for the 32-bit build on a kernel that
 # cannot run 32-bit processes (and so not 32-bit Wine), under 32-bit Wine in

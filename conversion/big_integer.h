@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Unsigned integers of a few thousand bits for exact decimal <-> binary
 // rounding. Limbs are 32 bits wide so that every product fits in a uint64_t

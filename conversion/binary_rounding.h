@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Exact rounding of a binary value to a floating-point format with a given
 // number of mantissa bits and exponent range, ties to even.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The press of "Prepocitaj": the amount in euros, the rate table and the
 // result text.

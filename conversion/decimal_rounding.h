@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Rounding a run of ASCII decimal digits to fewer digits.
 

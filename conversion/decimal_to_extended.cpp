@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "decimal_to_extended.h"
 
 #include <algorithm>

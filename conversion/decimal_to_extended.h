@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The value of a decimal numeral as an extended-precision number.
 

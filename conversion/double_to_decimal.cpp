@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "double_to_decimal.h"
 
 #include <bit>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "float_layout.h"
 
 #include <bit>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Bit-exact conversion between BinaryValue and the machine's long double
 // (x87 80-bit extended) and double (IEEE 754 binary64).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The separators of the user's locale on Windows.
 
 #include "locale_settings.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Windows only: the separators read again after the system announced a change
 // of its settings (WM_SETTINGCHANGE).

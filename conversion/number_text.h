@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Text to number and number to text, following the two separators of the
 // user's locale.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "numeral.h"
 
 #include <array>

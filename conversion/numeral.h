@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The grammar of an amount once its separators are settled and its ends
 // trimmed: an optional sign, then "Inf", "Nan" or a decimal numeral.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "rate_product.h"
 
 #include "float_layout.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // 128-bit unsigned arithmetic from 32-bit pieces, for the fast paths of the
 // number conversions (32-bit Windows has no 128-bit integer type).

@@ -1,3 +1,4 @@
+; SPDX-License-Identifier: MIT
 ; The Windows installer of Kalkulacka: kalkulacka-setup.exe.
 ; makensis -DVERSION=1.0.0 -DPROGRAM=kalkulacka.exe -DICON=kalkulacka.ico
 ;          [-DWIN64] -DOUTPUT=kalkulacka-setup.exe kalkulacka.nsi

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Draws Kalkulacka's pictures: the window background and the application icon.
 
 Run from anywhere; it rewrites, next to this script,

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Checks the application icon as Windows and the desktops read it.
 
 kalkulacka.ico holds six images, 256 128 64 48 32 16 pixels square, each of

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # expect_output.sh PASS_LINE COMMAND [ARGUMENTS...]
 # Runs COMMAND, showing its output (standard error too) as it comes. Passes
 # only when COMMAND exits with 0 and a line of its output matches PASS_LINE,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Kalkulacka: converts an amount in euros to zloty, dollars, pounds or Czech
 // koruna.
 

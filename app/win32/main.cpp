@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's entry: start-up in order, the event loop, the end.
 
 #include <windows.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The baselines: an empty Qt 6 window of the calculator's size and, built
 // with ONE_LINE_OF_TEXT, the same window showing one line in one of the faces
 // the calculator uses. The second shows what any text costs before anything

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /* Preloaded into a Qt program on X11: at the first picture the program sends
  * to the X server (its first painted frame reaching the screen) it writes the
  * CLOCK_MONOTONIC time in nanoseconds to the file descriptor named by

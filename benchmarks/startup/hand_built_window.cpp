@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The third baseline: the calculator's window built by hand in code, with no
 // stored description and no reader. It shows what the calculator shows at
 // start-up: the same part of the background picture, the same controls and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /* Starts a program with the first-frame probe preloaded and prints the time
  * from the start (just before exec) to its first frame in milliseconds, and
  * its peak resident memory up to then in KiB:

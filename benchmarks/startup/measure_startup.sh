@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Start-up time to the first painted frame and peak resident memory of the
 # calculator, beside three baselines built here, on a private Xvfb: an empty
 # Qt 6 window, the same window with one line of text, and the calculator's

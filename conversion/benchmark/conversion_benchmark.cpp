@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Throughput of the amount parse, the number text and one press, each beside
 // the C library's strtold and snprintf("%.16e") on the same inputs, and the
 // cost of very long entry texts. Prints figures; it checks nothing.

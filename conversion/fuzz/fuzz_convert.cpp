@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // libFuzzer target: the first byte chooses the checked row, the second the
 // separators, the rest is the amount text. A press either completes with
 // well-formed captions or fails with one of its three errors, leaving the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // libFuzzer target: the first two bytes are the decimal and thousands
 // separators, the rest is the amount text. Whatever StrToFloat accepts must
 // print with FloatToStr and read back to a number that prints the same.

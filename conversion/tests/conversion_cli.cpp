@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reads one request per line from standard input and answers on standard
 // output, for the differential test against the exact model:
 //   parse <decimal> <thousands> <hex of text>  -> "bits <hex sign and exponent> <hex mantissa>"

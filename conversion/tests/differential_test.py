@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Differential test: the calculator's conversions against the exact model.
 
 Usage: differential_test.py CLI [CASES] [SEED]

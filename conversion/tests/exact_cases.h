@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Case tables whose expected results come from the exact model
 // (exact_model.py), generated into exact_cases.inc by generate_cases.py.

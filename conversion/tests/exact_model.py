@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Exact model of the calculator's number handling, in rational arithmetic.
 
 Independent of the C++ code: it follows the rules for reading an amount,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The 80-bit pattern of a long double, for comparing values bit for bit.
 

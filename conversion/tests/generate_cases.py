@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Writes exact_cases.inc: tables of test cases with the results of the exact
 model (exact_model.py). Run from this folder:
 

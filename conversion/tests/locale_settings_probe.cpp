@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Prints the separators FormatSettingsFromUserLocale reads from the
 // environment's locale as two hex bytes, and the process-wide numeric locale
 // afterwards, which must still be "C": "decimal 2c thousands 2e global C".

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # FormatSettingsFromUserLocale against real locales compiled with localedef
 # into the build tree (no root needed); LOCPATH points the C library there.
 find_program(KALKULACKA_LOCALEDEF localedef REQUIRED)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the Debian package with CPack, checks it with lintian, installs it
 # with apt-get, starts the installed program and removes the package again.
 # Needs root (it installs into the system); skips otherwise.

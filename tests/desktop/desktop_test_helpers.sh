@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Shared by the desktop tests: a scratch directory that is always removed,
 # processes that are always stopped, a private X server, and the checks that
 # the calculator really opened its window. Source it; it sets `set -euo pipefail`.

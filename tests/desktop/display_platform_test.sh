@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs the calculator on a real display server: `xcb` under a private Xvfb,
 # or `wayland` under a headless weston. Usage: display_platform_test.sh PROGRAM xcb|wayland
 source "$(dirname "$0")/desktop_test_helpers.sh"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the build into a scratch prefix, checks what a desktop needs from
 # it (desktop entry, AppStream metainfo, icons, manual page) and starts the
 # installed program. Usage: install_test.sh BUILD_DIRECTORY

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The checks of an installed calculator, shared by the prefix install and the
 # Debian package: check_installed_files PREFIX. Needs desktop_test_helpers.sh.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """What a screen reader gets from the calculator, through AT-SPI.
 
 screen_reader_test.py KALKULACKA

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Drives the built calculator on a real X server (Xvfb, no window manager)
 # with X input events: types an amount, chooses a currency, presses
 # Prepocitaj, and checks that the result line shows exactly the expected

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the tests expect to read, written once: the lines every error report
 // ends with, and the results of pressing Prepocitaj for a set of amounts,

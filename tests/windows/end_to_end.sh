@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # end_to_end.sh RUN_UNDER_WINE PREFIX KALKULACKA.exe WITHOUT_DESCRIPTION.exe PROBE.exe WORK ARTIFACTS
 # The real kalkulacka.exe under Wine on its own Xvfb server, driven with real
 # X input (x_session.sh). The result is read from the screen: the window's

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # installer_test.sh RUN_UNDER_WINE PREFIX SETUP.exe VERSION KALKULACKA.exe PROBE.exe WORK ARTIFACTS
 # kalkulacka-setup.exe under Wine, with a prefix of its own: a silent install
 # puts kalkulacka.exe (the same file as KALKULACKA.exe) under Program Files,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Win32 window's keyboard, in the program's own message loop: the tab
 // chain before and after a choice, the arrow keys in the radio group, and the
 // error report answered with the keyboard. This program carries no manifest,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Prints the separators the calculator reads from the user's locale: at
 // start-up, and again after a WM_SETTINGCHANGE broadcast reaches its window.
 //   kalkulacka_locale_probe            start-up reading, then wait (20 s at most)

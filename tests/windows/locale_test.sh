@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # locale_test.sh RUN_UNDER_WINE PREFIX PROBE.exe WORK_DIRECTORY LOCALE EXPECTED_START \
 #   [SDECIMAL STHOUSAND EXPECTED_START_AFTER EXPECTED_CHANGED]
 # Runs the locale probe under Wine, with the prefix PREFIX that the locale

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """What Windows shows about kalkulacka.exe, read back from the file itself.
 
 Usage: resources_test.py PROGRAM.exe VERSION

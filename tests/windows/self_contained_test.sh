@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # self_contained_test.sh OBJDUMP PROGRAM.exe
 # The program needs no DLL but Windows' own: its run-time is linked in.
 set -euo pipefail

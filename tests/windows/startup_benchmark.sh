@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # startup_benchmark.sh KALKULACKA.exe [RUNS]
 # Prints the size of the program and the time from its start under Wine to
 # its window on a fresh Xvfb server (median and range of RUNS, default 7).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Win32 window's own use of the stored description: the one in its
 // resources, the picture it refers to, and a description that lacks a
 // component. What the description holds is tested natively beside its reader.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the end-to-end test cannot read from X alone:
 //   kalkulacka_window_probe texts CAPTION
 //       prints the text of every window below the top-level window whose

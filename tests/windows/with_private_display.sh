@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # with_private_display.sh PREFIX EMULATOR PROGRAM [ARGUMENTS...]
 # Runs PROGRAM through EMULATOR (Wine with the prefix PREFIX) on an X server
 # of its own, for programs that open windows. The prefix's Wine server is

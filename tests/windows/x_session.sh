@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # x_session.sh: sourced by the tests that drive the real kalkulacka.exe under
 # Wine on their own Xvfb server with real X input (xdotool; keys reach Wine
 # only while the pointer is over its window). Expects wrapper (run-under-wine),

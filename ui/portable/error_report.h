@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the default error report says and does, the same on every platform:
 // its text, the exit codes, and the optional debug log.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Which face to ask the system for, given a face stored in the description.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The window's stored description (ui/unit1.ui, Qt Designer XML) as both
 // windows build from it: the window's properties and its components in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "named_colours.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One press of Prepocitaj as a window runs it: what the window shows before,
 // what it shows after, and the error to report.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // How much of the screen the error report's message may take, so that the
 // rest of the box (the two "Press ..." lines and the buttons) is always

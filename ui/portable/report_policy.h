@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What happens to an error that escapes an event handler, and to a failed
 // start-up: the report box, the debug log and how the process goes on or ends.

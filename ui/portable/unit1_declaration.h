@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The calculator window's class as both windows declare it: its name, which
 // names its stored description, and its components in declaration order.

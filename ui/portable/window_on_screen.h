@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Where a window opens: where it is stored when that fits the available area,
 // otherwise moved by the least amount that brings it wholly inside; a window

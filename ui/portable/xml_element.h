@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A small XML reader, enough for the window's stored description (Qt
 // Designer XML): the elements, their attributes and text, nothing of DTDs or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The application object: owns the one window, runs the event loop and shows
 // the default error report for anything that escapes an event handler.

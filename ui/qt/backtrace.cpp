@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "backtrace.h"
 
 #include <execinfo.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The base of every window: a window creates itself from the stored
 // description named after its class (":/TKALKULACKA" for TKalkulacka).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "radio_group_keyboard.h"
 
 #include <QKeyEvent>

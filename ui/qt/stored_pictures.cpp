@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "stored_pictures.h"
 
 #include <QEvent>

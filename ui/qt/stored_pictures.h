@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Pictures of the stored description, decoded only as far as the window
 // shows them (the background picture lies mostly left of it and below it).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "substitute_fonts.h"
 
 #include <algorithm>

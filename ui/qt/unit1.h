@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The calculator window: an amount in euros, four target currencies, the
 // button that converts, and the result line.

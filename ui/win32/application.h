@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The application object: the format settings in force, the main window's
 // message loop, and the default report of errors that escape an event.

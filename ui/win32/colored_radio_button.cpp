@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "colored_radio_button.h"
 
 #include <uxtheme.h>

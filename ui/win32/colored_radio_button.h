@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A radio button in the system's themed look with its caption in a colour of
 // its own. A themed button draws its caption in the theme's text colour,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "error_report_box.h"
 
 #include <commctrl.h>

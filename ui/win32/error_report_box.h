@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The modal box of the default error report: error icon, the application's
 // title as caption, "&OK" (default) and "Cancel".

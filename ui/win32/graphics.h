@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The stored description's fonts, colours and picture made into GDI objects.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The calculator window TKalkulacka, created from its stored description
 // (resource TKALKULACKA). The radio buttons, the edit and the button are

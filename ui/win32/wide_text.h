@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // UTF-8, the program's text, to and from UTF-16, the text of Windows' W calls.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Starts the calculator window on Qt's offscreen platform and saves a picture
 // of it: for machines without any display, and as the reference picture of a
 // result for the end-to-end test.

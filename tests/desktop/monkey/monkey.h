@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Drives the calculator window with random user input and checks, after
 // every event, that the window shows what the conversion says it should.

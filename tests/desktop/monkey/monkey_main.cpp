@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Random use of the real calculator window on Qt's offscreen platform:
 //   kalkulacka_monkey_test [--seed=N] [--events=N]
 // KALKULACKA_MONKEY_SEED and KALKULACKA_MONKEY_EVENTS give the same

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Random texts a user might type into or paste into the amount entry.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Answers every error report with OK, the way a user would, and keeps what
 // each report showed.

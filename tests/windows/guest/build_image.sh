@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # build_image.sh FOLDER
 # Builds the test guest, a 64-bit Debian 12 system that runs 32-bit Wine,
 # from Debian's packages: its kernel (this machine's linux-image-amd64) with a

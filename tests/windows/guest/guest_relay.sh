@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # guest_relay.sh RESULTS COMMAND [ARGUMENTS...]
 # Every Windows test goes through here where its programs run in the test
 # guest. In the guest (KALKULACKA_IN_GUEST=1) it runs COMMAND, showing its

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # run_guest.sh IMAGE RESULTS BOOT_DEADLINE RUN_DEADLINE SHARE... -- COMMAND...
 # Starts the test guest built by build_image.sh in IMAGE (software-emulated:
 # no KVM is needed) with each SHARE folder mounted at its own path, runs

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # run_tests.sh CTEST BUILD
 # The test guest's job: every test of BUILD labelled "wine", whose results
 # the host's tests of the same names give back. Ends with 0 when all ran,

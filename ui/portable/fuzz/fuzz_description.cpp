@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // libFuzzer target: any bytes read as a stored description give either a
 // description holding every declared component or EDescriptionError, never
 // another error, a crash or a hang.

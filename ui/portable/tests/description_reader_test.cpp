@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The reader of stored descriptions: what it takes from a valid one, and the
 // one error it gives for each kind of fault.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The calculator window as designed, held against its stored description:
 // this table is the one place that says what the description must hold.
 // Every other test takes its expectations from the description itself.

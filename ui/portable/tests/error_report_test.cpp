@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The parts of the error report that do not depend on the window toolkit.
 
 #include "error_report.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The press as a window runs it: the captions before and after, and the error.
 
 #include "press.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The room the error report's box gives its message on the screen.
 
 #include "report_message_area.h"

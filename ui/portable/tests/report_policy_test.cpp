@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The report of an escaped error and of a failed start-up, with a platform
 // that records the boxes it is asked to show and answers as told.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The rules both windows share: named colours, faces, the radio group's tab
 // stop and the place on screen.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where the window opens, counting the frame around its client area.
 
 #include "window_on_screen.h"

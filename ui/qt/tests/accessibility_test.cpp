@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a screen reader gets: the names of the controls and the results.
 
 #include <QAccessible>

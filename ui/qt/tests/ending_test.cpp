@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How the program ends from an error report, the failed start-up, and the
 // debug log; each scenario runs in a child process.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The default error report in the running window: its caption, text,
 // buttons, and OK going back to the unchanged window.
 

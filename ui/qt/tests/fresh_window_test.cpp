@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window as it opens: texts, places, fonts, colours, picture and stacking.
 
 #include <QFile>

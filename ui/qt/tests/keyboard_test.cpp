@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Everything without a mouse: reaching and choosing a currency, pressing
 // Prepocitaj and answering the error report.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real window in a locale whose decimal separator is "," and whose
 // thousands separator is "." (CTest runs it under de_DE.UTF-8), and a change
 // of the locale while the program runs, announced by Qt's LocaleChange event.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Typing, choosing and pressing with real input events, and what the two
 // result labels then show ("." as decimal separator).
 

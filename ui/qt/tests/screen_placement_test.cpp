@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where the window opens: at its stored place when that fits the screen,
 // otherwise moved by the least amount onto it.
 

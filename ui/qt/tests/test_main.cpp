@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs one registered window test, or one child-process scenario:
 //   kalkulacka_window_tests TEST [QTest options]
 //   kalkulacka_window_tests --child SCENARIO [program arguments]

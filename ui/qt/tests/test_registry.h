@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Each test file registers its QTest class under a name; CTest runs one name
 // per test.

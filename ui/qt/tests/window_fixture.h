@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the window tests share: a fresh shown window, pressing with real input
 // events, and answering the error report when it appears.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # CMake's GoogleTest module for test programs that run only in the test
 # guest: gtest_discover_tests lists a suite by running it, which cannot be
 # done here, so the suite's tests are read from its sources instead
