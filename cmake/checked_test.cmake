@@ -24,21 +24,23 @@ function(kalkulacka_checked_test)
     COMMAND ${KALKULACKA_EXPECT_OUTPUT} ${test_PASS_LINE} ${program} ${test_COMMAND})
 endfunction()
 
-# kalkulacka_fuzz_test(NAME name TARGET fuzzer SEEDS folder [OPTIONS libFuzzer options...])
-# Runs a libFuzzer target as a test over a fixed number of inputs, so that what
-# a run covers does not depend on the machine's load: the corpus in the build
-# tree and the committed seeds once each, then a million new inputs. New
-# inputs go to the corpus; the committed seeds are read only.
+# kalkulacka_fuzz_test(NAME name TARGET fuzzer SEEDS folder RUNS count [OPTIONS libFuzzer options...])
+# Runs a libFuzzer target as a test over a fixed number of inputs, so that
+# what a run covers and costs does not depend on the machine's load: the
+# corpus in the build tree and the committed seeds once each, then RUNS new
+# inputs. RUNS is sized from the fuzzer's speed on a grown corpus (the
+# README gives the figures), with room for a loaded machine. New inputs go to
+# the corpus; the committed seeds are read only.
 function(kalkulacka_fuzz_test)
-  cmake_parse_arguments(PARSE_ARGV 0 fuzz "" "NAME;TARGET;SEEDS" "OPTIONS")
+  cmake_parse_arguments(PARSE_ARGV 0 fuzz "" "NAME;TARGET;SEEDS;RUNS" "OPTIONS")
   string(REPLACE "kalkulacka_fuzz_" "" short_name ${fuzz_TARGET})
   set(corpus ${CMAKE_CURRENT_BINARY_DIR}/corpus_${short_name})
   file(MAKE_DIRECTORY ${corpus})
   kalkulacka_checked_test(NAME ${fuzz_NAME} PASS_LINE "^Done [0-9]+ runs in"
     COMMAND sh -c "inputs=$(find '${corpus}' '${fuzz_SEEDS}' -type f | wc -l) && \
-exec \"$0\" -runs=$((inputs + 1000000)) \"$@\""
+exec \"$0\" -runs=$((inputs + ${fuzz_RUNS})) \"$@\""
             $<TARGET_FILE:${fuzz_TARGET}> -timeout=10 ${fuzz_OPTIONS}
             -artifact_prefix=${CMAKE_CURRENT_BINARY_DIR}/crash_${short_name}_
             ${corpus} ${fuzz_SEEDS})
-  set_tests_properties(${fuzz_NAME} PROPERTIES TIMEOUT 1200)
+  set_tests_properties(${fuzz_NAME} PROPERTIES TIMEOUT 600)
 endfunction()
