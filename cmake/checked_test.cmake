@@ -1,27 +1,146 @@
 # SPDX-License-Identifier: MIT
-# kalkulacka_checked_test(NAME name PASS_LINE regex COMMAND command [args...])
-# Registers a test that passes only when its command exits with 0 and prints
-# a line matching PASS_LINE, the line its runner prints once every check has
-# passed. A program that ends early, even with exit code 0, fails. A target
-# name as command is replaced by its file.
+# Every test of the project is registered here, by one function family, so
+# that every test passes the same way: its process exits with 0 AND prints
+# its runner's closing line, the line printed once every check has passed.
+# A program that ends early, even with exit code 0, fails; so does one that
+# prints its closing line and then exits non-zero (a sanitizer's report at
+# exit, a failing static destructor). No test uses PASS_REGULAR_EXPRESSION,
+# which would let a non-zero exit pass.
+#
+#   kalkulacka_checked_test(NAME name PASS_LINE regex COMMAND command [args...] [WINE])
+#     The base of the family. A target as command is replaced by its file
+#     (and, in a cross build, run through its emulator). WINE: the command
+#     runs Windows programs, in the test guest where tests run there.
+#   kalkulacka_gtest(TARGET program PREFIX prefix [PROPERTIES ...])
+#     One test per GoogleTest case, named prefix.Suite.Case, read from the
+#     program's sources.
+#   kalkulacka_fuzz_test(...)
+#     A libFuzzer target over a fixed number of inputs.
+#
+# Every folder that registers a test is checked when CMake has read it:
+# each *_test.cpp file in it must be a source of a registered test program,
+# so a test file left out of its CMakeLists.txt fails the configuration
+# instead of silently never running.
 set(KALKULACKA_EXPECT_OUTPUT ${CMAKE_CURRENT_LIST_DIR}/../tests/expect_output.sh)
 
 # The closing line of a QTest run in which every test function ran and
 # passed: no failure and no skip.
 set(KALKULACKA_QTEST_PASS_LINE "^Totals: [1-9][0-9]* passed, 0 failed, 0 skipped, 0 blacklisted")
 
-# GoogleTest's closing line when the one test a discovered test runs has
-# passed, for PASS_REGULAR_EXPRESSION: a process that ends before it fails.
-set(KALKULACKA_GTEST_PASS_LINE "\\[  PASSED  \\] 1 test\\.")
+# GoogleTest's closing line when the one test a case's run selects has
+# passed: a filter that selects nothing prints "0 tests" and fails.
+set(KALKULACKA_GTEST_PASS_LINE "^\\[  PASSED  \\] 1 test\\.")
+
+# The closing line of the project's scripts and Python checks.
+set(KALKULACKA_SCRIPT_PASS_LINE "^PASS$")
+
+# Notes the test files a folder registers; the first registration in a folder
+# schedules the folder's check for when CMake has read it.
+function(kalkulacka_note_registered)
+  set_property(DIRECTORY APPEND PROPERTY kalkulacka_registered_files ${ARGN})
+  get_property(scheduled DIRECTORY PROPERTY kalkulacka_registration_checked)
+  if(NOT scheduled)
+    set_property(DIRECTORY PROPERTY kalkulacka_registration_checked TRUE)
+    cmake_language(DEFER CALL kalkulacka_require_registered)
+  endif()
+endfunction()
+
+function(kalkulacka_require_registered)
+  file(GLOB test_sources RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS
+    ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+  get_property(registered DIRECTORY PROPERTY kalkulacka_registered_files)
+  foreach(source IN LISTS test_sources)
+    if(NOT ${CMAKE_CURRENT_SOURCE_DIR}/${source} IN_LIST registered)
+      message(FATAL_ERROR "${CMAKE_CURRENT_SOURCE_DIR}/${source} is a source of no registered test "
+        "program: add it to its program's sources in ${CMAKE_CURRENT_SOURCE_DIR}/CMakeLists.txt")
+    endif()
+  endforeach()
+endfunction()
+
+# Notes the sources of a test program as registered.
+function(kalkulacka_note_sources target)
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(directory ${target} SOURCE_DIR)
+  set(files)
+  foreach(source IN LISTS sources)
+    if(NOT IS_ABSOLUTE ${source})
+      set(source ${directory}/${source})
+    endif()
+    list(APPEND files ${source})
+  endforeach()
+  kalkulacka_note_registered(${files})
+endfunction()
 
 function(kalkulacka_checked_test)
-  cmake_parse_arguments(PARSE_ARGV 0 test "" "NAME;PASS_LINE" "COMMAND")
+  cmake_parse_arguments(PARSE_ARGV 0 test "WINE" "NAME;PASS_LINE" "COMMAND")
+  if(NOT test_PASS_LINE)
+    message(FATAL_ERROR "test ${test_NAME}: no PASS_LINE")
+  endif()
   list(POP_FRONT test_COMMAND program)
+  set(emulator)
   if(TARGET ${program})
+    if(CMAKE_CROSSCOMPILING)
+      get_target_property(emulator ${program} CROSSCOMPILING_EMULATOR)
+      if(NOT emulator)
+        set(emulator)
+      endif()
+    endif()
     set(program $<TARGET_FILE:${program}>)
   endif()
+  # Scripts of this folder given as the command or an argument count as
+  # registered; a script run by the command it names is noted there.
+  foreach(word IN ITEMS ${program} ${test_COMMAND})
+    if(word MATCHES "^${CMAKE_CURRENT_SOURCE_DIR}/")
+      kalkulacka_note_registered(${word})
+    endif()
+  endforeach()
+  set(relay)
+  if(test_WINE)
+    set(relay ${guest_relay})
+  endif()
   add_test(NAME ${test_NAME}
-    COMMAND ${KALKULACKA_EXPECT_OUTPUT} ${test_PASS_LINE} ${program} ${test_COMMAND})
+    COMMAND ${KALKULACKA_EXPECT_OUTPUT} ${test_PASS_LINE} ${relay} ${emulator} ${program} ${test_COMMAND})
+  if((test_WINE OR emulator) AND KALKULACKA_WINDOWS_TESTS_IN_GUEST)
+    set_tests_properties(${test_NAME} PROPERTIES FIXTURES_REQUIRED kalkulacka_guest LABELS wine)
+  endif()
+endfunction()
+
+# The GoogleTest cases of a program, read from its sources: TEST(Suite, Case)
+# and TEST_F(Suite, Case) at the start of a line (the project uses no other
+# kind). Each runs on its own, so that a case's exit code is its own.
+function(kalkulacka_gtest)
+  cmake_parse_arguments(PARSE_ARGV 0 gtest "" "TARGET;PREFIX" "PROPERTIES")
+  get_target_property(sources ${gtest_TARGET} SOURCES)
+  get_target_property(directory ${gtest_TARGET} SOURCE_DIR)
+  set(names)
+  foreach(source IN LISTS sources)
+    if(NOT source MATCHES "\\.cpp$")
+      continue()
+    endif()
+    if(NOT IS_ABSOLUTE ${source})
+      set(source ${directory}/${source})
+    endif()
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
+    file(STRINGS ${source} lines REGEX "^TEST(_F)?\\(")
+    foreach(line IN LISTS lines)
+      if(NOT line MATCHES "^TEST(_F)?\\(([A-Za-z0-9_]+), *([A-Za-z0-9_]+)\\)")
+        message(FATAL_ERROR "${source}: cannot read the test's name from: ${line}")
+      endif()
+      list(APPEND names ${CMAKE_MATCH_2}.${CMAKE_MATCH_3})
+    endforeach()
+  endforeach()
+  if(NOT names)
+    message(FATAL_ERROR "No GoogleTest cases found in the sources of ${gtest_TARGET}")
+  endif()
+  kalkulacka_note_sources(${gtest_TARGET})
+  set_property(TARGET ${gtest_TARGET} PROPERTY kalkulacka_gtest_cases ${names})
+  foreach(name IN LISTS names)
+    kalkulacka_checked_test(NAME ${gtest_PREFIX}${name} PASS_LINE "${KALKULACKA_GTEST_PASS_LINE}"
+      COMMAND ${gtest_TARGET} --gtest_filter=${name})
+    if(gtest_PROPERTIES)
+      set_tests_properties(${gtest_PREFIX}${name} PROPERTIES ${gtest_PROPERTIES})
+    endif()
+  endforeach()
 endfunction()
 
 # kalkulacka_fuzz_test(NAME name TARGET fuzzer SEEDS folder RUNS count [OPTIONS libFuzzer options...])
@@ -42,5 +161,6 @@ exec \"$0\" -runs=$((inputs + ${fuzz_RUNS})) \"$@\""
             $<TARGET_FILE:${fuzz_TARGET}> -timeout=10 ${fuzz_OPTIONS}
             -artifact_prefix=${CMAKE_CURRENT_BINARY_DIR}/crash_${short_name}_
             ${corpus} ${fuzz_SEEDS})
+  kalkulacka_note_sources(${fuzz_TARGET})
   set_tests_properties(${fuzz_NAME} PROPERTIES TIMEOUT 600)
 endfunction()

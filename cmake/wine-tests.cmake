@@ -6,8 +6,9 @@
 # gives back each test's output and exit code to the test of the same name
 # here.
 #
-# kalkulacka_add_wine_test(NAME name COMMAND command...) registers a test
-# whose command runs Windows programs; test programs built here run through
+# kalkulacka_add_wine_test(NAME name PASS_LINE regex COMMAND command...)
+# registers a checked test whose command runs Windows programs; test
+# programs built here (GoogleTest's too) run through
 # the emulator KALKULACKA_WINE_EMULATOR (one word: GoogleTest takes no
 # emulator arguments), with the prefix KALKULACKA_WINE_PREFIX.
 if(CMAKE_SIZEOF_VOID_P EQUAL 4)
@@ -37,9 +38,6 @@ if(KALKULACKA_WINDOWS_TESTS_IN_GUEST)
   set(Python3_EXECUTABLE /usr/bin/python3)
   set(KALKULACKA_GUEST_RESULTS ${CMAKE_BINARY_DIR}/tests/windows/guest/results)
   set(guest_relay ${PROJECT_SOURCE_DIR}/tests/windows/guest/guest_relay.sh ${KALKULACKA_GUEST_RESULTS})
-  # gtest_discover_tests cannot list a suite by running it here: its
-  # replacement there reads the test names from the sources.
-  list(PREPEND CMAKE_MODULE_PATH ${PROJECT_SOURCE_DIR}/tests/windows/guest/modules)
 else()
   set(KALKULACKA_WINE_PREFIXES ${CMAKE_BINARY_DIR})
   set(guest_relay)
@@ -56,11 +54,8 @@ file(CHMOD ${KALKULACKA_WINE_EMULATOR} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_
 set(CMAKE_CROSSCOMPILING_EMULATOR ${KALKULACKA_WINE_EMULATOR})
 
 function(kalkulacka_add_wine_test)
-  cmake_parse_arguments(PARSE_ARGV 0 test "" NAME COMMAND)
-  add_test(NAME ${test_NAME} COMMAND ${guest_relay} ${test_COMMAND})
-  if(KALKULACKA_WINDOWS_TESTS_IN_GUEST)
-    set_tests_properties(${test_NAME} PROPERTIES FIXTURES_REQUIRED kalkulacka_guest LABELS wine)
-  endif()
+  cmake_parse_arguments(PARSE_ARGV 0 test "" "NAME;PASS_LINE" COMMAND)
+  kalkulacka_checked_test(NAME ${test_NAME} PASS_LINE ${test_PASS_LINE} COMMAND ${test_COMMAND} WINE)
 endfunction()
 
 # The prefix is made as a build step, so that no test pays for it (a new

@@ -9,21 +9,23 @@ target_link_libraries(kalkulacka_locale_settings_probe PRIVATE kalkulacka_conver
 set(locale_directory ${CMAKE_CURRENT_BINARY_DIR}/locales)
 # The window tests run in these locales too.
 set_property(GLOBAL PROPERTY kalkulacka_locale_directory ${locale_directory})
-add_test(NAME conversion.locales.generate
-  COMMAND sh -c "mkdir -p '${locale_directory}' && for name in sk_SK de_DE fr_FR en_US; do \
-[ -d '${locale_directory}'/$name.UTF-8 ] || '${KALKULACKA_LOCALEDEF}' -i $name -f UTF-8 \
-'${locale_directory}'/$name.UTF-8 || exit 1; done")
+kalkulacka_checked_test(NAME conversion.locales.generate PASS_LINE "${KALKULACKA_SCRIPT_PASS_LINE}"
+  COMMAND sh -c "mkdir -p '${locale_directory}' && for name in sk_SK de_DE fr_FR en_US
+do [ -d '${locale_directory}'/$name.UTF-8 ] || '${KALKULACKA_LOCALEDEF}' -i $name -f UTF-8 \
+'${locale_directory}'/$name.UTF-8 || exit 1
+done && echo PASS")
 set_tests_properties(conversion.locales.generate PROPERTIES FIXTURES_SETUP generated_locales)
 
 # kalkulacka_locale_test(NAME LC_ALL LC_NUMERIC LANG DECIMAL THOUSANDS)
 # An empty variable counts as unset; separators are two hex digits.
 function(kalkulacka_locale_test name lc_all lc_numeric lang decimal thousands)
-  add_test(NAME conversion.locales.${name} COMMAND kalkulacka_locale_settings_probe)
+  kalkulacka_checked_test(NAME conversion.locales.${name}
+    PASS_LINE "^decimal ${decimal} thousands ${thousands} global C$"
+    COMMAND kalkulacka_locale_settings_probe)
   set_tests_properties(conversion.locales.${name} PROPERTIES
     FIXTURES_REQUIRED generated_locales
     ENVIRONMENT "LOCPATH=${locale_directory};LC_ALL=${lc_all};LC_NUMERIC=${lc_numeric};LANG=${lang};\
-LSAN_OPTIONS=print_suppressions=0:suppressions=${CMAKE_CURRENT_SOURCE_DIR}/glibc_locpath_leak.supp"
-    PASS_REGULAR_EXPRESSION "decimal ${decimal} thousands ${thousands} global C\n")
+LSAN_OPTIONS=print_suppressions=0:suppressions=${CMAKE_CURRENT_SOURCE_DIR}/glibc_locpath_leak.supp")
 endfunction()
 
 kalkulacka_locale_test(slovak sk_SK.UTF-8 "" "" 2c 2c)  # no-break space -> ","

@@ -165,3 +165,4 @@ for key in Return Escape; do
   answer "$report_window" "$key"
   finish 217 "start-up failure answered with $key"
 done
+echo PASS

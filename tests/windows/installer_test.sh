@@ -87,3 +87,4 @@ while [ -e "$folder" ] || [ -n "$(registry_values)" ]; do
 done
 [ ! -e "$shortcut" ] || fail "the uninstall left the shortcut"
 echo "ok   uninstalled: no folder, no shortcut, no Add/Remove Programs entry left"
+echo PASS

@@ -37,7 +37,7 @@ check() {  # check WHAT EXPECTED ACTUAL
 
 check "start-up reading in $locale" "$expected_start" \
   "$("$run_under_wine" "$prefix" "$probe" --start | tr -d '\r')"
-[ $# -ge 4 ] || exit 0
+[ $# -ge 4 ] || { echo PASS; exit 0; }
 
 # The probe's window, which the broadcast reaches, needs an X server.
 exec 8< <(Xvfb -displayfd 9 -screen 0 640x480x24 -noreset -nolisten tcp 9>&1 2>/dev/null)
@@ -65,3 +65,4 @@ done
 wait "$probe_pid" || { cat "$output"; echo "FAIL the probe did not end normally"; exit 1; }
 check "start-up reading after the change" "$3" "$(tr -d '\r' <"$output" | grep '^start')"
 check "reading after WM_SETTINGCHANGE" "$4" "$(tr -d '\r' <"$output" | grep '^changed')"
+echo PASS

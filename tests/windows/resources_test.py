@@ -162,6 +162,7 @@ def main():
         check_manifest(found[RT_MANIFEST][0][1])
     if failures:
         sys.exit(1)
+    print("PASS")
 
 
 if __name__ == "__main__":

@@ -15,4 +15,5 @@ while read -r dll; do
     status=1
   fi
 done < <("$objdump" -p "$program" | sed -n 's/^[[:space:]]*DLL Name: //p')
+[ "$status" -ne 0 ] || echo PASS
 exit $status

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Runs one registered window test, or one child-process scenario:
-//   kalkulacka_window_tests TEST [QTest options]
-//   kalkulacka_window_tests --child SCENARIO [program arguments]
+//   kalkulacka_qt_window_tests TEST [QTest options]
+//   kalkulacka_qt_window_tests --child SCENARIO [program arguments]
 
 #include <QTest>
 #include <cstdio>
