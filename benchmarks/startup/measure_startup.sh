@@ -15,9 +15,10 @@ runs=${2:-21}
 [ -x "$kalkulacka" ] || { echo "no calculator at $kalkulacka (build it first)"; exit 1; }
 
 work=$(mktemp -d)
-xvfb_pid=
+# shellcheck source=../../tests/private_x_server.sh
+source "$here/../../tests/private_x_server.sh"
 cleanup() {
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  stop_private_x_server
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -32,14 +33,9 @@ g++ -std=c++20 -O2 -fPIC -DRESOURCES="\"$here/../../resources\"" "$here/hand_bui
 gcc -O2 -shared -fPIC "$here/first_frame_probe.c" -o "$work/first_frame_probe.so"
 gcc -O2 "$here/launch_and_measure.c" -o "$work/launch_and_measure"
 
-# Xvfb takes the first free display number itself and writes it to fd 3,
-# so that X servers started side by side never share one.
-Xvfb -displayfd 3 -noreset -screen 0 1920x1080x24 3>"$work/display" >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "Xvfb did not start"; exit 1; }
-display=":$(head -n 1 "$work/display")"
-export DISPLAY=$display QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8
+start_private_x_server || exit 1
+display=$DISPLAY
+export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
 # Runs alternate between the programs so that all see the same machine.

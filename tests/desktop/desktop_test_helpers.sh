@@ -64,21 +64,14 @@ start_background() {
     at_exit stop_process "$!"
 }
 
+# shellcheck source=../private_x_server.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../private_x_server.sh"
+
 # start_xvfb: a private X server on the first free display; sets DISPLAY.
 start_xvfb() {
-    local display_file=$scratch/xvfb-display
-    start_background xvfb_pid \
-        sh -c 'exec Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1920x1080x24 3>"$1" 2>"$2"' \
-        xvfb "$display_file" "$scratch/xvfb.log"
-    local tick
-    for tick in $(seq 100); do
-        [ -s "$display_file" ] && break
-        kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$scratch/xvfb.log")"
-        sleep 0.1
-    done
-    [ -s "$display_file" ] || fail "Xvfb gave no display number within 10 s"
-    export DISPLAY=":$(cat "$display_file")"
-    unset WAYLAND_DISPLAY
+    start_private_x_server >"$scratch/xvfb-start" || fail "$(sed 's/^FAIL //' "$scratch/xvfb-start")"
+    xvfb_pid=$private_x_server_pid
+    at_exit stop_process "$xvfb_pid"
 }
 
 # wait_for_window SECONDS: prints the id of the visible top-level window

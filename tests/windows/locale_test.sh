@@ -40,11 +40,10 @@ check "start-up reading in $locale" "$expected_start" \
 [ $# -ge 4 ] || { echo PASS; exit 0; }
 
 # The probe's window, which the broadcast reaches, needs an X server.
-exec 8< <(Xvfb -displayfd 9 -screen 0 640x480x24 -noreset -nolisten tcp 9>&1 2>/dev/null)
-xvfb_pid=$!
-trap 'WINEPREFIX=$prefix wineserver -k 2>/dev/null; kill $xvfb_pid 2>/dev/null || true' EXIT
-read -r -t 20 display <&8 || { echo "FAIL Xvfb did not start"; exit 1; }
-export DISPLAY=:$display
+# shellcheck source=../private_x_server.sh
+source "$(dirname "$0")/../private_x_server.sh"
+trap 'WINEPREFIX=$prefix wineserver -k 2>/dev/null; stop_private_x_server' EXIT
+start_private_x_server -screen 0 640x480x24 || exit 1
 WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
 
 # The two values come as printf formats ("\\xc2\\xa0" for a no-break space).

@@ -10,13 +10,12 @@ runs=${2:-7}
 build=$(cd "$(dirname "$program")/../.." && pwd)
 run_under_wine=$build/run-under-wine
 
-exec 8< <(Xvfb -displayfd 9 -screen 0 1920x1080x24 -noreset -nolisten tcp 9>&1 2>/dev/null)
-xvfb_pid=$!
+# shellcheck source=../private_x_server.sh
+source "$(dirname "$0")/../private_x_server.sh"
 stop_wine() { WINEPREFIX=$build/wineprefix wineserver -k 2>/dev/null || true; }
-trap 'stop_wine; kill $xvfb_pid 2>/dev/null || true' EXIT
+trap 'stop_wine; stop_private_x_server' EXIT
 stop_wine  # a server left from elsewhere would keep its desktop on another display
-read -r -t 20 display <&8
-export DISPLAY=:$display
+start_private_x_server || exit 1
 
 echo "size: $(stat -c %s "$program") bytes ($program)"
 times=()

@@ -9,10 +9,9 @@ prefix=$1 emulator=$2
 shift 2
 end_wine() { WINEPREFIX=$prefix wineserver -k 2>/dev/null || true; }
 
-exec 8< <(exec Xvfb -displayfd 9 -screen 0 1920x1080x24 -noreset -nolisten tcp 9>&1 2>/dev/null)
-xvfb_pid=$!
-trap 'end_wine; kill "$xvfb_pid" 2>/dev/null' EXIT
-read -r -t 20 display <&8 || { echo "FAIL: Xvfb gave no display number within 20 s"; exit 1; }
-export DISPLAY=:$display
+# shellcheck source=../private_x_server.sh
+source "$(dirname "$0")/../private_x_server.sh"
+trap 'end_wine; stop_private_x_server' EXIT
+start_private_x_server || exit 1
 end_wine
 "$emulator" "$@"

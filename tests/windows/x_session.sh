@@ -17,15 +17,14 @@ windows_path() { echo "Z:${1//\//\\}"; }
 # Our own X server; the display number it picked comes back on a pipe.
 # No key repeats: on a busy machine a key held a moment too long (ctrl+a)
 # would be typed again and again.
-exec 8< <(Xvfb -displayfd 9 -screen 0 1920x1080x24 -noreset -nolisten tcp -ardelay 60000 9>&1 2>/dev/null)
-xvfb_pid=$!
-read -r -t 60 display <&8 || { echo "FAIL Xvfb did not start"; exit 1; }
-export DISPLAY=:$display
+# shellcheck source=../private_x_server.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../private_x_server.sh"
+start_private_x_server -ardelay 60000 || exit 1
 program_pid=
 cleanup() {
   [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
   stop_wine
-  kill "$xvfb_pid" 2>/dev/null || true
+  stop_private_x_server
 }
 trap cleanup EXIT
 stop_wine
