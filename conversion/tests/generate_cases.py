@@ -160,6 +160,17 @@ def number_text_values():
     # Ties at the 15th digit and values just below a half at the 16th.
     values += [float("1.000000000000005"), float("1.000000000000015"), float("2.675000000000005"),
                float("0.1000000000000005"), float("8.5000000000000049"), float("1.00000000000000049")]
+    # The 17-digit first stage carries into the 16th digit only from a 17th
+    # digit of 9: 16th digit 4, 17th 9, 18th 5 or more shows 5 at the 16th
+    # and rounds up (a first stage of 18 digits would not), and 16th 4, 17th
+    # 5 rounds down (a first stage of 16 would round up); 16th 4, 17th 9,
+    # 18th 4 does not carry. Each in the 128-bit path (about 10^-2 to 10^18,
+    # at both ends) and in the exact one (beyond, large and small).
+    values += [1.700000000000085, 1.7000000000000346, 1.700000000000155, 345.6000000000185,
+               0.03450000000000035, 0.034500000000000246, 2.500000000000025e+17, 2.5000000000000346e+17,
+               0.005550000000000015, 0.005550000000000005, 6.500000000000085e+18, 6.500000000000025e+18,
+               4.500000000000025e+22, 4.5000000000000845e+22, 3.3000000000000245e-07, 3.300000000000015e-07,
+               1.300000000000095e-200, 7.700000000000125e+250, 7.700000000003255e+250]
     return values
 
 
