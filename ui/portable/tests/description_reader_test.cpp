@@ -247,9 +247,12 @@ TEST(XmlReader, DecodesCharacterReferences) {
 }
 
 TEST(XmlReader, RejectsTextThatIsNotWellFormed) {
-    std::string deep;
-    for (int level = 0; level < 65; ++level) deep += "<a>";
-    for (int level = 0; level < 65; ++level) deep += "</a>";
+    // 64 levels of nesting are read; one more is refused.
+    std::string deepest;
+    for (int level = 0; level < 64; ++level) deepest += "<a>";
+    for (int level = 0; level < 64; ++level) deepest += "</a>";
+    EXPECT_NO_THROW(ReadXml(deepest));
+    const std::string deep = "<a>" + deepest + "</a>";
     for (const std::string& document :
          {std::string(), std::string("<a>"), std::string("<a></b>"), std::string("<a b=1/>"),
           std::string("<a>&bogus;</a>"), std::string("<a/><b/>"), std::string("<a>&#0;</a>"),
