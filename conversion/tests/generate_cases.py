@@ -81,7 +81,7 @@ def parse_texts():
         "1e-0000000000000000000000000000009", "1.e1", "1.5.5", "1e5e5", "1e+-5", "5ex", "12a",
         "12.34", "100", "0.00001", "0.000001", "1e15", "123456789", "4.318", "1.0893", "0.89", "27.021",
         "1" * 255, "1" * 256, " " * 300 + "1", "1" + " " * 300, "\x01\x02 7 \x1f\x7f", "7\x7f",
-        "\x00 5", "5\x00", "\u00a05", "5\u20ac", "\u0661",
+        "\x00 5", "5\x00", "!7", "7!", "\u00a05", "5\u20ac", "\u0661",
         # Digit runs of 28, 29 and 30 digits, ties at the 28th digit.
         "1234567890123456789012345678", "12345678901234567890123456785", "12345678901234567890123456775",
         "123456789012345678901234567850", "123456789012345678901234567851",
@@ -94,6 +94,13 @@ def parse_texts():
         "18446744073709551617", "18446744073709551619", "18446744073709551618", "36893488147419103233",
         "9223372036854775807.5", "9223372036854775806.5", "9223372036854775808.5000000001",
     ]
+    # At the edges of the 128-bit path: 19 and 20 digits, 10^19 and 10^20,
+    # and divisions by 5^13 (the largest power in 32 bits) and 5^14.
+    dot += ["9999999999999999999", "12345678901234567891", "7e19", "3e20", "123e-13", "123e-14",
+            "1234567890123456789e-13", "1234567890123456789e-14", "9e-13", "9e-14"]
+    # Beyond the largest extended value but below twice it: one more binary
+    # exponent would hold them.
+    dot += ["1.5e4932", "2e4932", "-2.3e4932", "1.1897314953572317651e4932"]
     # Extended overflow: around the largest value and the halfway point above it.
     halfway = EXTENDED_MAX + P(16319)
     for x in (EXTENDED_MAX, halfway):
@@ -160,6 +167,17 @@ def number_text_values():
     # Ties at the 15th digit and values just below a half at the 16th.
     values += [float("1.000000000000005"), float("1.000000000000015"), float("2.675000000000005"),
                float("0.1000000000000005"), float("8.5000000000000049"), float("1.00000000000000049")]
+    # The 17-digit first stage carries into the 16th digit only from a 17th
+    # digit of 9: 16th digit 4, 17th 9, 18th 5 or more shows 5 at the 16th
+    # and rounds up (a first stage of 18 digits would not), and 16th 4, 17th
+    # 5 rounds down (a first stage of 16 would round up); 16th 4, 17th 9,
+    # 18th 4 does not carry. Each in the 128-bit path (about 10^-2 to 10^18,
+    # at both ends) and in the exact one (beyond, large and small).
+    values += [1.700000000000085, 1.7000000000000346, 1.700000000000155, 345.6000000000185,
+               0.03450000000000035, 0.034500000000000246, 2.500000000000025e+17, 2.5000000000000346e+17,
+               0.005550000000000015, 0.005550000000000005, 6.500000000000085e+18, 6.500000000000025e+18,
+               4.500000000000025e+22, 4.5000000000000845e+22, 3.3000000000000245e-07, 3.300000000000015e-07,
+               1.300000000000095e-200, 7.700000000000125e+250, 7.700000000003255e+250]
     return values
 
 

@@ -5,11 +5,17 @@
 
 #include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
+#include <string_view>
+#include <tuple>
+#include <utility>
 
+#include "big_integer.h"
 #include "exact_cases.h"
 #include "extended_bits.h"
+#include "wide_integer.h"
 
 using namespace kalkulacka;
 
@@ -160,6 +166,130 @@ TEST(FloatToStr, WritesNotANumberAsTheParseReadsIt) {
     const std::string text = FloatToStr(std::numeric_limits<double>::quiet_NaN(), kPointAndComma);
     EXPECT_EQ(text, "Nan");
     EXPECT_TRUE(std::isnan(StrToFloat(text, kPointAndComma)));
+}
+
+// The 128-bit pieces of the fast paths at each edge of a shift: no shift,
+// one bit, across the halves and the last bit. The values are hand-worked:
+// 0x8000000000000001 in both halves moves its two bits visibly.
+TEST(WideInteger, ShiftsAcrossTheHalves) {
+    const UInt128 value{0x8000000000000001u, 0x8000000000000001u};
+    const std::pair<int, UInt128> rightShifts[] = {
+        {0, {0x8000000000000001u, 0x8000000000000001u}},
+        {1, {0x4000000000000000u, 0xC000000000000000u}},
+        {63, {1u, 3u}},
+        {64, {0u, 0x8000000000000001u}},
+        {65, {0u, 0x4000000000000000u}},
+        {127, {0u, 1u}},
+    };
+    for (const auto& [shift, expected] : rightShifts) {
+        const UInt128 shifted = ShiftRight(value, shift);
+        EXPECT_EQ(shifted.High, expected.High) << "shift " << shift;
+        EXPECT_EQ(shifted.Low, expected.Low) << "shift " << shift;
+    }
+    const std::tuple<std::uint64_t, int, UInt128> leftShifts[] = {
+        {0x8000000000000001u, 0, {0u, 0x8000000000000001u}},
+        {0x8000000000000001u, 1, {1u, 2u}},
+        {3u, 63, {1u, 0x8000000000000000u}},
+        {0x8000000000000001u, 64, {0x8000000000000001u, 0u}},
+        {3u, 65, {6u, 0u}},
+        {1u, 127, {0x8000000000000000u, 0u}},
+    };
+    for (const auto& [integer, shift, expected] : leftShifts) {
+        const UInt128 shifted = ShiftLeft(integer, shift);
+        EXPECT_EQ(shifted.High, expected.High) << "shift " << shift;
+        EXPECT_EQ(shifted.Low, expected.Low) << "shift " << shift;
+    }
+    // Whether any of the lowest count bits is set, with one bit set just
+    // at or just above the edge.
+    const std::tuple<UInt128, int, bool> lowBits[] = {
+        {{0u, 1u}, 0, false},          {{0u, 1u}, 1, true},
+        {{0u, 1u << 31}, 31, false},   {{0u, 1u << 31}, 32, true},
+        {{0u, 1ull << 63}, 63, false}, {{0u, 1ull << 63}, 64, true},
+        {{1u, 0u}, 64, false},         {{1u, 0u}, 65, true},
+        {{1ull << 62, 0u}, 127, true}, {{1ull << 63, 0u}, 127, false},
+        {{1ull << 63, 0u}, 128, true}, {{0u, 0u}, 128, false},
+    };
+    for (const auto& [bits, count, expected] : lowBits) {
+        EXPECT_EQ(AnyLowBit(bits, count), expected) << std::hex << bits.High << ":" << bits.Low << " count " << count;
+    }
+    EXPECT_EQ(BitWidth(UInt128{0u, 0u}), 0);
+    EXPECT_EQ(BitWidth(UInt128{0u, 1ull << 63}), 64);
+    EXPECT_EQ(BitWidth(UInt128{1u, 0u}), 65);
+    // (2^64 - 1)^2 = 2^128 - 2^65 + 1.
+    const UInt128 square = MultiplyWide(~std::uint64_t{0}, ~std::uint64_t{0});
+    EXPECT_EQ(square.High, 0xFFFFFFFFFFFFFFFEu);
+    EXPECT_EQ(square.Low, 1u);
+    // 2^64 = 10 * 1844674407370955161 + 6.
+    UInt128 dividend{1u, 0u};
+    EXPECT_EQ(DivideWide(dividend, 10), 6u);
+    EXPECT_EQ(dividend.High, 0u);
+    EXPECT_EQ(dividend.Low, 1844674407370955161u);
+}
+
+// The big integers of the exact paths at the edges of a limb (32 bits), of
+// a decimal chunk (9 digits) and of the power-of-five step (5^13, the
+// largest power in a limb). Decimal expectations are exact integer
+// arithmetic.
+TEST(BigInteger, ShiftsAndMultipliesAtLimbEdges) {
+    // 2^64 - 1 shifted by s has ones at bits s..s+63 and nothing below.
+    for (const int shift : {0, 1, 31, 32, 33, 63, 64, 65}) {
+        SCOPED_TRACE(shift);
+        BigInteger ones(~std::uint64_t{0});
+        ones.ShiftLeft(shift);
+        EXPECT_EQ(ones.BitLength(), 64 + shift);
+        EXPECT_EQ(ones.BitsAt(shift, 64), ~std::uint64_t{0});
+        EXPECT_FALSE(ones.Bit(shift - 1));
+        EXPECT_TRUE(ones.Bit(shift));
+        EXPECT_TRUE(ones.Bit(shift + 63));
+        EXPECT_FALSE(ones.Bit(shift + 64));
+        EXPECT_FALSE(ones.AnyBitBelow(shift));
+        EXPECT_TRUE(ones.AnyBitBelow(shift + 1));
+    }
+    const std::pair<int, std::string_view> shiftedOnes[] = {
+        {31, "39614081257132168794624491520"},
+        {32, "79228162514264337589248983040"},
+        {33, "158456325028528675178497966080"},
+    };
+    for (const auto& [shift, digits] : shiftedOnes) {
+        BigInteger ones(~std::uint64_t{0});
+        ones.ShiftLeft(shift);
+        EXPECT_EQ(ones.ToDecimalDigits(), digits) << "shift " << shift;
+    }
+
+    const std::pair<int, std::string_view> powersOfFive[] = {
+        {0, "1"},
+        {1, "5"},
+        {12, "244140625"},
+        {13, "1220703125"},
+        {14, "6103515625"},
+        {26, "1490116119384765625"},
+        {27, "7450580596923828125"},
+        {40, "9094947017729282379150390625"},
+    };
+    for (const auto& [exponent, digits] : powersOfFive) {
+        EXPECT_EQ(BigInteger::PowerOfFive(exponent).ToDecimalDigits(), digits) << "5^" << exponent;
+    }
+    BigInteger seven(7);
+    seven.MultiplyByPowerOfTen(13);
+    EXPECT_EQ(seven.ToDecimalDigits(), "70000000000000");
+
+    // 0x0123456789ABCDEF_FEDCBA9876543210: windows read a nibble at a time.
+    const BigInteger pattern = BigInteger::FromDecimalDigits("1512366075204170947332355369683137040");
+    EXPECT_EQ(pattern.BitsAt(0, 64), 0xFEDCBA9876543210u);
+    EXPECT_EQ(pattern.BitsAt(4, 64), 0xFFEDCBA987654321u);
+    EXPECT_EQ(pattern.BitsAt(32, 32), 0xFEDCBA98u);
+    EXPECT_EQ(pattern.BitsAt(36, 64), 0x789ABCDEFFEDCBA9u);
+    EXPECT_EQ(pattern.BitsAt(60, 8), 0xFFu);
+    EXPECT_EQ(pattern.BitsAt(64, 64), 0x0123456789ABCDEFu);
+    EXPECT_EQ(pattern.BitsAt(120, 64), 0x01u);
+    EXPECT_EQ(pattern.BitLength(), 121);
+
+    // Digit runs on both sides of a 9-digit chunk, zeros inside a chunk.
+    for (const std::string_view digits :
+         {"0", "7", "123456789", "1234567890", "999999999999999999", "1000000000000000000",
+          "1000000000000000001", "4294967296", "18446744073709551616"}) {
+        EXPECT_EQ(BigInteger::FromDecimalDigits(digits).ToDecimalDigits(), digits);
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 
 #include "form_description.h"
@@ -207,14 +208,64 @@ TEST(XmlReader, DecodesEntitiesAttributesAndCharacterData) {
     EXPECT_EQ(root->Child("f"), nullptr);
 }
 
+// Character references, decimal and hexadecimal, written as UTF-8 (each
+// expected text hand-encoded): both ends of each UTF-8 length, every kind of
+// hex digit, leading zeros, and the longest reference the reader takes.
+TEST(XmlReader, DecodesCharacterReferences) {
+    struct Reference {
+        const char* Text;
+        std::string Decoded;
+    };
+    for (const Reference& each : std::initializer_list<Reference>{
+             {"&#9;", "\t"},
+             {"&#65;", "A"},
+             {"&#0090;", "Z"},
+             {"&#127;", "\x7F"},
+             {"&#128;", "\xC2\x80"},
+             {"&#x41;", "A"},
+             {"&#xA0;", "\xC2\xA0"},
+             {"&#xa9;", "\xC2\xA9"},
+             {"&#x7f;", "\x7F"},
+             {"&#x80;", "\xC2\x80"},
+             {"&#x7FF;", "\xDF\xBF"},
+             {"&#x800;", "\xE0\xA0\x80"},
+             {"&#xaBcD;", "\xEA\xAF\x8D"},
+             {"&#xFfFf;", "\xEF\xBF\xBF"},
+             {"&#x10000;", "\xF0\x90\x80\x80"},
+             {"&#x9afaf;", "\xF2\x9A\xBE\xAF"},
+             {"&#x10FFFF;", "\xF4\x8F\xBF\xBF"},
+             {"&#1114111;", "\xF4\x8F\xBF\xBF"},
+             {"&#0000000065;", "A"},
+             {"&#x000000041;", "A"},
+             {"&apos;&quot;&amp;&lt;&gt;", "'\"&<>"},
+         }) {
+        SCOPED_TRACE(each.Text);
+        const std::string text = each.Text;
+        EXPECT_EQ(ReadXml("<a>" + text + "</a>")->Text, each.Decoded);
+        EXPECT_EQ(ReadXml("<a b=\"" + text + "\"/>")->Attribute("b"), each.Decoded);
+    }
+}
+
 TEST(XmlReader, RejectsTextThatIsNotWellFormed) {
-    std::string deep;
-    for (int level = 0; level < 65; ++level) deep += "<a>";
-    for (int level = 0; level < 65; ++level) deep += "</a>";
+    // 64 levels of nesting are read; one more is refused.
+    std::string deepest;
+    for (int level = 0; level < 64; ++level) deepest += "<a>";
+    for (int level = 0; level < 64; ++level) deepest += "</a>";
+    EXPECT_NO_THROW(ReadXml(deepest));
+    const std::string deep = "<a>" + deepest + "</a>";
     for (const std::string& document :
          {std::string(), std::string("<a>"), std::string("<a></b>"), std::string("<a b=1/>"),
           std::string("<a>&bogus;</a>"), std::string("<a/><b/>"), std::string("<a>&#0;</a>"),
-          std::string("<a>&#x110000;</a>"), std::string("<a><!-- open</a>"), deep}) {
+          std::string("<a>&#x110000;</a>"), std::string("<a><!-- open</a>"), deep,
+          // Character references: empty, a digit of the wrong base or none,
+          // an upper-case X, zero, beyond U+10FFFF (also where 32 bits would
+          // wrap round to a small code), and one character too long.
+          std::string("<a>&#;</a>"), std::string("<a>&#x;</a>"), std::string("<a>&#X41;</a>"),
+          std::string("<a>&#1a;</a>"), std::string("<a>&#x4g;</a>"), std::string("<a>&#x/;</a>"),
+          std::string("<a>&#:;</a>"), std::string("<a>&#x@;</a>"), std::string("<a>&#x`;</a>"),
+          std::string("<a>&#xG;</a>"), std::string("<a>&#x0;</a>"), std::string("<a>&#1114112;</a>"),
+          std::string("<a>&#x100000041;</a>"), std::string("<a>&#4294967361;</a>"),
+          std::string("<a>&#00000000065;</a>"), std::string("<a>&#65</a>")}) {
         SCOPED_TRACE(document);
         EXPECT_THROW(ReadXml(document), XmlError);
     }
