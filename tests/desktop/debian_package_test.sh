@@ -37,8 +37,13 @@ grep -q 'libqt6widgets6' <<<"$depends" || fail "Depends lacks the Qt libraries f
 
 # Errors fail the test; warnings and the rest are shown.
 echo "lintian:"
-lintian --fail-on error --tag-display-limit 0 --display-info "$deb" ||
-    fail "lintian found errors"
+lintian --fail-on error --tag-display-limit 0 --display-info "$deb" >"$scratch/lintian.txt" 2>&1 ||
+    { cat "$scratch/lintian.txt"; fail "lintian found errors"; }
+cat "$scratch/lintian.txt"
+# The hardening of Debian's own builds: lintian finds none of it missing.
+if grep -q 'hardening-' "$scratch/lintian.txt"; then
+    fail "lintian finds hardening missing: $(grep 'hardening-' "$scratch/lintian.txt")"
+fi
 
 export DEBIAN_FRONTEND=noninteractive
 at_exit "apt-get purge -y -q $package >/dev/null 2>&1"

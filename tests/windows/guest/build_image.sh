@@ -8,11 +8,49 @@
 # Writes FOLDER/vmlinuz, FOLDER/initrd.img and FOLDER/root.ext4; prints the
 # time it took. Needs root (debootstrap, chroot): as another user it builds
 # nothing and says so, and the tests that need the guest fail.
+# The packages come from where this machine's apt takes Debian 12 from (its
+# sources, and its proxy if it has one); KALKULACKA_DEBIAN_MIRROR overrides.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 folder=$(realpath -m "$1")
 started=$SECONDS
-mirror=${KALKULACKA_DEBIAN_MIRROR:-http://deb.debian.org/debian}
+
+# machine_mirror: the first archive in this machine's apt sources that
+# carries bookworm itself (not only its updates or security suites), from
+# the deb822 files first, then the one-line format.
+machine_mirror() {
+  local file
+  for file in /etc/apt/sources.list.d/*.sources; do
+    [ -f "$file" ] || continue
+    awk 'BEGIN { RS = "" }
+      {
+        types = uris = suites = ""
+        n = split($0, lines, "\n")
+        for (i = 1; i <= n; i++) {
+          if (lines[i] ~ /^#/) continue
+          if (lines[i] ~ /^Types:/) types = " " substr(lines[i], 7) " "
+          if (lines[i] ~ /^URIs:/) uris = substr(lines[i], 6)
+          if (lines[i] ~ /^Suites:/) suites = " " substr(lines[i], 8) " "
+        }
+        split(uris, uri, " ")
+        if (types ~ / deb / && suites ~ /[ \t]bookworm[ \t]/ && uri[1] != "") { print uri[1]; exit }
+      }' "$file"
+  done
+  for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+    [ -f "$file" ] || continue
+    sed -n 's/^deb[ \t]\+\(\[[^]]*\][ \t]\+\)\?\([^ \t]\+\)[ \t]\+bookworm[ \t].*/\2/p' "$file"
+  done
+}
+mirror=${KALKULACKA_DEBIAN_MIRROR:-$(machine_mirror | head -n 1)}
+if [ -z "$mirror" ]; then
+  echo "build_image.sh: this machine's apt sources name no archive of bookworm; set KALKULACKA_DEBIAN_MIRROR" >&2
+  exit 1
+fi
+# A proxy apt is set to use serves debootstrap and the guest's apt as well.
+eval "$(apt-config shell apt_proxy Acquire::http::Proxy)"
+if [ -n "${apt_proxy:-}" ]; then
+  export http_proxy=$apt_proxy
+fi
 
 if [ "$(id -u)" -ne 0 ]; then
   echo "build_image.sh: not building the test guest, which needs root (debootstrap, chroot)" >&2
@@ -61,6 +99,9 @@ mount --bind /dev "$root/dev"
 mapfile -t packages < <(grep -v -e '^#' -e '^$' "$here/packages")
 in_root() { chroot "$root" env DEBIAN_FRONTEND=noninteractive LC_ALL=C.UTF-8 "$@"; }
 in_root dpkg --add-architecture i386
+if [ -n "${apt_proxy:-}" ]; then
+  echo "Acquire::http::Proxy \"$apt_proxy\";" >"$root/etc/apt/apt.conf.d/01proxy"
+fi
 in_root apt-get update -q >"$work/apt.log" 2>&1 || { tail -20 "$work/apt.log"; exit 1; }
 # i386 packages install without running i386 code; the one set-up script
 # that tries (libglib2.0-0:i386's) fails harmlessly.

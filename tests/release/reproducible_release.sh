@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Builds the release of the checked-out commit twice, with ./scripts/release
+# in this tree and in a clone of the same commit at another path, and
+# compares the two dist/ folders byte for byte. On a difference it shows
+# what differs with diffoscope and fails. The second build runs without
+# ccache, so that no object of the first build stands in for it.
+# Then checks the release files (release_files_test.sh).
+# Usage: tests/release/reproducible_release.sh
+set -euo pipefail
+here=$(cd "$(dirname "$0")/../.." && pwd)
+cd "$here"
+commit=$(git rev-parse HEAD)
+if [ -n "$(git status --porcelain --untracked-files=no)" ]; then
+  echo "FAIL: uncommitted changes; the release check compares builds of a commit" >&2
+  exit 1
+fi
+
+other=$(mktemp -d /tmp/kalkulacka-release-check.XXXXXX)
+trap 'rm -rf "$other"' EXIT
+echo "=== first build: $here"
+first_started=$SECONDS
+./scripts/release
+first_time=$((SECONDS - first_started))
+
+echo "=== second build: $other/elsewhere/kalkulacka"
+git clone -q --no-hardlinks "$here" "$other/elsewhere/kalkulacka"
+git -C "$other/elsewhere/kalkulacka" checkout -q --detach "$commit"
+second_started=$SECONDS
+(cd "$other/elsewhere/kalkulacka" && env CCACHE_DISABLE=1 ./scripts/release)
+second_time=$((SECONDS - second_started))
+echo "release time: first $first_time s, second (no ccache) $second_time s"
+
+first=$here/dist second=$other/elsewhere/kalkulacka/dist
+if ! diff <(cd "$first" && ls) <(cd "$second" && ls); then
+  echo "FAIL: the two dist/ folders hold different files" >&2
+  exit 1
+fi
+differing=()
+for file in "$first"/*; do
+  name=$(basename "$file")
+  if cmp -s "$file" "$second/$name"; then
+    echo "ok: identical $name ($(stat -c %s "$file") bytes)"
+  else
+    differing+=("$name")
+  fi
+done
+if [ ${#differing[@]} -gt 0 ]; then
+  for name in "${differing[@]}"; do
+    echo "--- $name differs:"
+    if command -v diffoscope >/dev/null; then
+      diffoscope --text - "$first/$name" "$second/$name" | head -n 200 || true
+    else
+      cmp "$first/$name" "$second/$name" || true
+    fi
+  done
+  echo "FAIL: the release is not reproducible: ${differing[*]}" >&2
+  exit 1
+fi
+echo "ok: two builds at different paths give the same dist/"
+exec "$here/tests/release/release_files_test.sh" "$first"
