@@ -16,11 +16,6 @@ using namespace kalkulacka;
 namespace {
 
 const FormatSettings kPointAndComma{'.', ','};
-constexpr int kNoRow = 0;
-constexpr int kZlote = 1;
-constexpr int kDolar = 2;
-constexpr int kLibra = 3;
-constexpr int kCzk = 4;
 
 // Runs one press and names its outcome.
 Outcome Press(std::string_view amount, int row, Captions& captions,
@@ -61,28 +56,28 @@ TEST(Convert, WritesTheExpectedResults) {
 
 TEST(Convert, WarnsWhileTheLastAmountIsNegative) {
     Captions captions;
-    EXPECT_EQ(Press("-5", kZlote, captions), Outcome::Done);
-    EXPECT_EQ(captions.Label2, "Zadaj kladne");
-    EXPECT_EQ(captions.Label3, "-5 € su -21.59 Zlote");
+    EXPECT_EQ(Press("-5", Zlote, captions), Outcome::Done);
+    EXPECT_EQ(captions.Label2, NegativeWarning);
+    EXPECT_EQ(captions.Label3, ExpectedResult("-5", Zlote));
 
-    EXPECT_EQ(Press("-inf", kDolar, captions), Outcome::Done);
-    EXPECT_EQ(captions.Label2, "Zadaj kladne");
-    EXPECT_EQ(captions.Label3, "-Inf € su -Inf Dolarov");
+    EXPECT_EQ(Press("-inf", Dolar, captions), Outcome::Done);
+    EXPECT_EQ(captions.Label2, NegativeWarning);
+    EXPECT_EQ(captions.Label3, ExpectedResult("-inf", Dolar));
 
     // A failed press changes nothing, the warning included.
-    EXPECT_EQ(Press("abc", kZlote, captions), Outcome::ConvertError);
-    EXPECT_EQ(captions.Label2, "Zadaj kladne");
+    EXPECT_EQ(Press("abc", Zlote, captions), Outcome::ConvertError);
+    EXPECT_EQ(captions.Label2, NegativeWarning);
 
     // The warning goes with the next amount that is not below zero.
-    EXPECT_EQ(Press("7", kLibra, captions), Outcome::Done);
-    EXPECT_EQ(captions.Label2, "Na");
-    EXPECT_EQ(captions.Label3, "7 € su 6.23 Libry");
+    EXPECT_EQ(Press("7", Libra, captions), Outcome::Done);
+    EXPECT_EQ(captions.Label2, NoWarning);
+    EXPECT_EQ(captions.Label3, ExpectedResult("7", Libra));
 
-    EXPECT_EQ(Press("-1", kNoRow, captions), Outcome::Done);
-    EXPECT_EQ(captions.Label2, "Zadaj kladne");
-    EXPECT_EQ(captions.Label3, "7 € su 6.23 Libry");
-    EXPECT_EQ(Press("-0", kNoRow, captions), Outcome::Done);
-    EXPECT_EQ(captions.Label2, "Na");
+    EXPECT_EQ(Press("-1", NoChoice, captions), Outcome::Done);
+    EXPECT_EQ(captions.Label2, NegativeWarning);
+    EXPECT_EQ(captions.Label3, ExpectedResult("7", Libra));
+    EXPECT_EQ(Press("-0", NoChoice, captions), Outcome::Done);
+    EXPECT_EQ(captions.Label2, NoWarning);
 }
 
 TEST(Convert, LeavesTheCaptionsOnAFailedPress) {
@@ -92,29 +87,29 @@ TEST(Convert, LeavesTheCaptionsOnAFailedPress) {
         Outcome Expected;
     };
     const Case cases[] = {
-        {"abc", kZlote, Outcome::ConvertError}, {"", kDolar, Outcome::ConvertError},
-        {"nan", kLibra, Outcome::InvalidOp},    {"-nan", kNoRow, Outcome::InvalidOp},
-        {"1e400", kCzk, Outcome::Overflow},     {"-1e400", kNoRow, Outcome::Overflow},
+        {"abc", Zlote, Outcome::ConvertError}, {"", Dolar, Outcome::ConvertError},
+        {"nan", Libra, Outcome::InvalidOp},    {"-nan", NoChoice, Outcome::InvalidOp},
+        {"1e400", Czk, Outcome::Overflow},     {"-1e400", NoChoice, Outcome::Overflow},
     };
     for (const Case& test : cases) {
-        Captions captions{"Zadaj kladne", "1 € su 4.318 Zlote"};
+        Captions captions{std::string(NegativeWarning), std::string(ExpectedResult("1", Zlote))};
         EXPECT_EQ(Press(test.Amount, test.Row, captions), test.Expected) << test.Amount;
-        EXPECT_EQ(captions.Label2, "Zadaj kladne") << test.Amount;
-        EXPECT_EQ(captions.Label3, "1 € su 4.318 Zlote") << test.Amount;
+        EXPECT_EQ(captions.Label2, NegativeWarning) << test.Amount;
+        EXPECT_EQ(captions.Label3, ExpectedResult("1", Zlote)) << test.Amount;
     }
 }
 
 TEST(Convert, KeepsTheWarningSetBeforeAProductOverflows) {
     Captions captions{"Na", "earlier"};
-    EXPECT_EQ(Press("-1e308", kZlote, captions), Outcome::Overflow);
-    EXPECT_EQ(captions.Label2, "Zadaj kladne");
+    EXPECT_EQ(Press("-1e308", Zlote, captions), Outcome::Overflow);
+    EXPECT_EQ(captions.Label2, NegativeWarning);
     EXPECT_EQ(captions.Label3, "earlier");
 }
 
 TEST(Convert, ReportsFailuresWithTheirMessages) {
     Captions captions;
     try {
-        Convert("abc", kZlote, kPointAndComma, captions);
+        Convert("abc", Zlote, kPointAndComma, captions);
         FAIL() << "no error";
     } catch (const EConvertError& error) {
         EXPECT_STREQ(error.what(), "\"abc\" is an invalid float");
@@ -125,7 +120,7 @@ TEST(Convert, ReportsFailuresWithTheirMessages) {
 
 TEST(Convert, WritesTheLocaleDecimalSeparator) {
     Captions captions;
-    EXPECT_EQ(Press("  2,50 ", kZlote, captions, FormatSettings{',', ','}), Outcome::Done);
+    EXPECT_EQ(Press("  2,50 ", Zlote, captions, FormatSettings{',', ','}), Outcome::Done);
     EXPECT_EQ(captions.Label3, "2,5 € su 10,795 Zlote");
 }
 

@@ -46,6 +46,7 @@ inline constexpr ExpectedPress ExpectedPresses[] = {
     {"1", Dolar, "1 € su 1.0893 Dolarov", NoWarning},
     {"1", Libra, "1 € su 0.89 Libry", NoWarning},
     {"1", Czk, "1 € su 27.021 CZK", NoWarning},
+    {"7", Libra, "7 € su 6.23 Libry", NoWarning},
     {"12.5", Zlote, "12.5 € su 53.975 Zlote", NoWarning},
     {"1.5", Zlote, "1.5 € su 6.477 Zlote", NoWarning},
     {"12.34", Zlote, "12.34 € su 53.28412 Zlote", NoWarning},

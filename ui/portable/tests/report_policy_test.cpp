@@ -14,6 +14,7 @@
 #include <stdexcept>
 
 #include "error_report.h"
+#include "expected_texts.h"
 #include "number_text.h"
 
 using namespace kalkulacka;
@@ -49,9 +50,7 @@ std::exception_ptr ConversionError() {
     return std::make_exception_ptr(EConvertError("\"abc\" is an invalid float"));
 }
 
-const std::string AbcReport =
-    "\"abc\" is an invalid float.\n\nPress OK to ignore and risk data corruption.\n"
-    "Press Cancel to kill the program.";
+const std::string AbcReport = ExpectedReportText("\"abc\" is an invalid float.");
 
 // Errors the user may go on after: what the box showed, if anything.
 TEST(ReportPolicy, GoesOnAfter) {
@@ -71,7 +70,7 @@ TEST(ReportPolicy, GoesOnAfter) {
         {"full stop kept", std::make_exception_ptr(std::runtime_error("Stop.")), aedOkCancelDialog,
          ReportAnswer::Ok,
          {{aedOkCancelDialog, "kalkulacka",
-           "Stop.\n\nPress OK to ignore and risk data corruption.\nPress Cancel to kill the program."}}},
+           ExpectedReportText("Stop.")}}},
         {"bare message box never ends", ConversionError(), aedOkMessageBox, ReportAnswer::Cancel,
          {{aedOkMessageBox, "kalkulacka", "\"abc\" is an invalid float."}}},
     };
@@ -168,8 +167,7 @@ TEST(ReportPolicy, WritesTheDebugLogBeforeTheBox) {
               "TApplication.HandleException \"abc\" is an invalid float\n  frame one\n  frame two\n");
     ASSERT_EQ(platform.Shown.size(), 1u);
     EXPECT_EQ(platform.Shown[0].Text,
-              "\"abc\" is an invalid float.\r\n\r\nPress OK to ignore and risk data corruption."
-              "\r\nPress Cancel to kill the program.");
+              ExpectedReportText("\"abc\" is an invalid float.", "\r\n"));
     std::remove(path.c_str());
 }
 

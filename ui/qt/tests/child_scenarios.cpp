@@ -49,12 +49,6 @@ int CreateAnswering(const QString& button) {
     return ReturnedToWindow;
 }
 
-// Raises an error from an event handler whenever it gets an event.
-class FailingReceiver : public QObject {
-public:
-    bool event(QEvent*) override { throw std::runtime_error("second error"); }
-};
-
 int PressAbcAnswering(std::function<void(QMessageBox&)> answer) {
     static ShownReport shown;
     WhenReportShows(shown, [answer](QMessageBox& box) {
@@ -77,7 +71,7 @@ int RunChildScenario(const std::string& name) {
         return PressAbcAnswering([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); });
     if (name == "report-close") return PressAbcAnswering([](QMessageBox& box) { box.close(); });
     if (name == "second-error") {
-        static FailingReceiver receiver;
+        static FailingReceiver receiver(std::make_exception_ptr(std::runtime_error("second error")));
         return PressAbcAnswering([](QMessageBox& box) {
             QEvent event(QEvent::User);
             QCoreApplication::sendEvent(&receiver, &event);

@@ -108,10 +108,8 @@ private slots:
         const Ended ended = RunScenario(QStringLiteral("startup-lacking-ok"));
         QCOMPARE(ended.exitCode, 217);
         QCOMPARE(ended.output,
-                 QStringLiteral("kalkulacka\nInvalid description of TLacking: <widget "
-                                "name=\"Label3\">: missing; TLacking declares it.\n\nPress OK to "
-                                "ignore and risk data corruption.\nPress Cancel to kill the "
-                                "program.\n"));
+                 PrintedReport(QStringLiteral("Invalid description of TLacking: <widget "
+                                              "name=\"Label3\">: missing; TLacking declares it.")));
     }
 
     // Qt's own options on the command line change nothing; the platform is

@@ -21,16 +21,6 @@
 using namespace kalkulacka;
 
 namespace {
-// Raises an error from its event handler.
-class FailingReceiver : public QObject {
-public:
-    explicit FailingReceiver(std::exception_ptr error) : error_(error) {}
-    bool event(QEvent*) override { std::rethrow_exception(error_); }
-
-private:
-    std::exception_ptr error_;
-};
-
 // The report's text after the message and its empty line.
 QString ClosingLines() { return ReportText(QString()).mid(2); }
 

@@ -106,11 +106,11 @@ private slots:
         Key(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), window->Prepocitaj);
         Key(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        QCOMPARE(window->Label3->text(), QString::fromUtf8("100 € su 2702.1 CZK"));
+        QCOMPARE(window->Label3->text(), FromUtf8(ExpectedResult("100", Czk)));
         // A second press of the key converts the new amount.
         window->Edit1->setText(QStringLiteral("1"));
         Key(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        QCOMPARE(window->Label3->text(), QString::fromUtf8("1 € su 27.021 CZK"));
+        QCOMPARE(window->Label3->text(), FromUtf8(ExpectedResult("1", Czk)));
     }
 
     // The button is not the window's default button: Enter in the entry
@@ -127,10 +127,10 @@ private slots:
         // Nor once the button has been pressed by the key before.
         Key(Qt::Key_Tab);
         Key(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        QCOMPARE(window->Label3->text(), QString::fromUtf8("100 € su 2702.1 CZK"));
+        QCOMPARE(window->Label3->text(), FromUtf8(ExpectedResult("100", Czk)));
         TypeAmount(*window, QStringLiteral("1"));
         Key(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        QCOMPARE(window->Label3->text(), QString::fromUtf8("100 € su 2702.1 CZK"));
+        QCOMPARE(window->Label3->text(), FromUtf8(ExpectedResult("100", Czk)));
     }
 
     // Return in the report is its default button, OK.

@@ -3,9 +3,11 @@
 // What the window tests share: a fresh shown window, pressing with real input
 // events, and answering the error report when it appears.
 
+#include <QEvent>
 #include <QMessageBox>
 #include <QString>
 #include <QTimer>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -51,6 +53,16 @@ inline QString FromUtf8(std::string_view text) {
 
 // The text of a report of message, which already ends with its full stop.
 QString ReportText(const QString& message);
+
+// Raises its error from its event handler whenever it gets an event.
+class FailingReceiver : public QObject {
+public:
+    explicit FailingReceiver(std::exception_ptr error) : error_(error) {}
+    bool event(QEvent*) override { std::rethrow_exception(error_); }
+
+private:
+    std::exception_ptr error_;
+};
 
 // Clicks the report's button with that caption.
 void ClickButton(QMessageBox& box, const QString& caption);
