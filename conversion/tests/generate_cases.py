@@ -178,6 +178,10 @@ def number_text_values():
                0.005550000000000015, 0.005550000000000005, 6.500000000000085e+18, 6.500000000000025e+18,
                4.500000000000025e+22, 4.5000000000000845e+22, 3.3000000000000245e-07, 3.300000000000015e-07,
                1.300000000000095e-200, 7.700000000000125e+250, 7.700000000003255e+250]
+    # The same carry where 10^k lies between 2^(bits - 1) and the value's
+    # 2^bits, so that an estimate of the decimal exponent from 2^bits
+    # instead of 2^(bits - 1) would be one too high.
+    values += [9.300000000000205, 0.09300000000000265, 850.5000000000415]
     return values
 
 

@@ -56,7 +56,7 @@ std::string SampleDocument() {
            "  <widget class=\"QLineEdit\" name=\"Entry\">" + Rect(9, 10, 11, 12) + "</widget>\n"
            "  <widget class=\"QPushButton\" name=\"Go\">" + Rect(13, 14, 15, 16) +
            "<property name=\"text\"><string>Go</string></property>"
-           "<property name=\"onClick\" stdset=\"0\"><string>GoClick</string></property></widget>\n"
+           "<property name=\"onClick\" stdset=\"0\"><string> GoClick\t</string></property></widget>\n"
            " </widget>\n"
            " <tabstops><tabstop>Entry</tabstop><tabstop>Choice</tabstop><tabstop>Go</tabstop></tabstops>\n"
            " <resources/>\n <connections/>\n</ui>\n";
@@ -107,7 +107,7 @@ TEST(DescriptionReader, TakesEverythingAValidDescriptionHolds) {
     EXPECT_EQ(form.Find("Entry")->Kind, ComponentKind::Edit);
     EXPECT_FALSE(form.Find("Entry")->AutoSize || form.Find("Entry")->Transparent);
     EXPECT_EQ(form.Find("Go")->Kind, ComponentKind::Button);
-    EXPECT_EQ(form.Find("Go")->OnClick, "GoClick");
+    EXPECT_EQ(form.Find("Go")->OnClick, "GoClick");  // spaces around it trimmed
     EXPECT_EQ(form.Find("Nothing"), nullptr);
 }
 
