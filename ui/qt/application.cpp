@@ -91,7 +91,7 @@ bool Application::event(QEvent* event) {
     return QApplication::event(event);
 }
 
-void Application::HandleException(std::exception_ptr error) {
+void Application::HandleException(std::exception_ptr error) noexcept {
     reportPolicy_.HandleException(error);
 }
 
