@@ -25,7 +25,7 @@ namespace kalkulacka {
 namespace {
 std::optional<std::string> DebugLogOf(const std::string& title, int argc, char** argv) {
     const std::vector<std::string_view> arguments(argv, argv + argc);
-    return DebugLogPath(arguments, std::getenv((title + "_debuglog").c_str()));
+    return DebugLogPath(arguments, std::getenv(DebugLogVariable(title).c_str()));
 }
 
 // What Qt is given of the command line: the program's name alone. Qt would

@@ -67,7 +67,7 @@ void Application::Initialize(HINSTANCE instance) {
 
     const std::vector<std::string> arguments = CommandLineArguments();
     std::vector<std::string_view> views(arguments.begin(), arguments.end());
-    const std::wstring variable = Wide(title + "_debuglog");
+    const std::wstring variable = Wide(DebugLogVariable(title));
     std::string environmentValue;
     if (const DWORD length = GetEnvironmentVariableW(variable.c_str(), nullptr, 0)) {
         std::wstring value(length, L'\0');
