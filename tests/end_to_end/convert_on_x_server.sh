@@ -55,9 +55,15 @@ wait_for_region() {
 blank=$(wait_for_region "$scratch/before.png" "$scratch/fresh-region.png")
 [ "${blank%%.*}" -le 40 ] || { echo "the fresh window shows something in the result line"; exit 1; }
 
-xdotool type --delay 80 "100"
-# The middle of "Zlote" (stored at 392,160) and of "Prepocitaj" (72,298, 75x25).
+# Return in the entry presses nothing: were it to press, "abc" would raise a
+# report whose box blocks the window, and the press below would never show.
+xdotool type --delay 80 "abc"
+# The middle of "Zlote" (stored at 392,160), of the entry (72,160, 80 wide)
+# and of "Prepocitaj" (72,298, 75x25).
 xdotool mousemove --sync $((X + 440)) $((Y + 178)) click 1
+xdotool mousemove --sync $((X + 112)) $((Y + 171)) click 1
+xdotool key Return ctrl+a
+xdotool type --delay 80 "100"
 xdotool mousemove --sync $((X + 109)) $((Y + 310)) click 1
 
 mismatched=$(wait_for_region "$artifacts/end_to_end_x11.png" "$scratch/reference-region.png")
@@ -69,6 +75,7 @@ echo "result region: $changed pixels changed by the press, $mismatched differ fr
   "$wrong from a wrong result"
 [ "${wrong%%.*}" -gt 40 ] || { echo "the comparison cannot tell one digit apart"; exit 1; }
 [ "${changed%%.*}" -gt 500 ] || { echo "the press showed no result"; exit 1; }
-[ "${mismatched%%.*}" -le 40 ] || { echo "the result differs from \"100 € su 431.8 Zlote\""; exit 1; }
+[ "${mismatched%%.*}" -le 40 ] || { echo "the result differs from \"100 € su 431.8 Zlote\"" \
+  "(or Return in the entry pressed the button)"; exit 1; }
 
 echo "end-to-end: passed"

@@ -51,6 +51,8 @@ std::string ApplicationTitle(std::string_view executablePath) {
     return std::string(name);
 }
 
+std::string DebugLogVariable(std::string_view title) { return std::string(title) + "_debuglog"; }
+
 std::optional<std::string> DebugLogPath(std::span<const std::string_view> arguments,
                                         const char* environmentValue) {
     constexpr std::string_view option = "--debug-log=";

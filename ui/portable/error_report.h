@@ -47,8 +47,11 @@ inline constexpr std::string_view ErrorReportCancelCaption = "Cancel";
 // The executable's file name without directory or extension.
 std::string ApplicationTitle(std::string_view executablePath);
 
+// The environment variable that names the debug log file: <title>_debuglog.
+std::string DebugLogVariable(std::string_view title);
+
 // The debug log file: "--debug-log=FILE" among the arguments, else the value of
-// the environment variable <title>_debuglog (passed in as environmentValue).
+// the environment variable DebugLogVariable (passed in as environmentValue).
 std::optional<std::string> DebugLogPath(std::span<const std::string_view> arguments,
                                         const char* environmentValue);
 

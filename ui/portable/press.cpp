@@ -1,19 +1,30 @@
 // SPDX-License-Identifier: MIT
 #include "press.h"
 
-#include <utility>
-
 namespace kalkulacka {
 
-PressOutcome Press(std::string_view entryText, int checkedRow, Captions current,
-                   const FormatSettings& settings) {
-    PressOutcome outcome{std::move(current), nullptr};
+namespace {
+void Show(WindowView& view, std::string_view label, const std::string& caption) {
+    if (view.Caption(label) != caption) view.SetCaption(label, caption);
+}
+
+void Show(WindowView& view, const Captions& captions) {
+    Show(view, "Label2", captions.Label2);
+    Show(view, "Label3", captions.Label3);
+}
+}  // namespace
+
+void Press(WindowView& view, const FormatSettings& settings) {
+    const int checkedRow =
+        CheckedRow([&view](std::string_view name) { return view.IsChecked(name); });
+    Captions captions{view.Caption("Label2"), view.Caption("Label3")};
     try {
-        Convert(entryText, checkedRow, settings, outcome.NewCaptions);
+        Convert(view.EditText("Edit1"), checkedRow, settings, captions);
     } catch (...) {
-        outcome.Error = std::current_exception();
+        Show(view, captions);
+        throw;
     }
-    return outcome;
+    Show(view, captions);
 }
 
 }  // namespace kalkulacka

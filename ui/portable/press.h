@@ -1,24 +1,17 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// One press of Prepocitaj as a window runs it: what the window shows before,
-// what it shows after, and the error to report.
-
-#include <exception>
-#include <string_view>
+// One press of Prepocitaj on the calculator window.
 
 #include "conversion.h"
 #include "number_text.h"
+#include "window_view.h"
 
 namespace kalkulacka {
 
-struct PressOutcome {
-    Captions NewCaptions;  // captions set before a failure stay set
-    std::exception_ptr Error;  // null when the press went through
-};
-
-// entryText is Edit1's text; checkedRow the Order of the checked choice (0 for
-// none, see CheckedRow); current the captions of Label2 and Label3 now.
-PressOutcome Press(std::string_view entryText, int checkedRow, Captions current,
-                   const FormatSettings& settings);
+// Converts the amount in Edit1 to the checked currency and shows the new
+// captions of Label2 and Label3, setting only a caption that changes, so that
+// screen readers announce real changes only. Throws the conversion's error;
+// a caption set before it stays shown, and the window is otherwise as it was.
+void Press(WindowView& view, const FormatSettings& settings);
 
 }  // namespace kalkulacka

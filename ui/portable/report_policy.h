@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "window_view.h"
+
 namespace kalkulacka {
 
 // What the report of an escaped error looks like.
@@ -35,7 +37,7 @@ public:
     [[noreturn]] virtual void EndProcess(int exitCode) = 0;
 };
 
-class ErrorReportPolicy {
+class ErrorReportPolicy : public EventErrorHandler {
 public:
     // title is the box's caption; debugLog the file debug lines are appended
     // to, if any; lineBreak the platform's ("\n" or "\r\n").
@@ -47,7 +49,7 @@ public:
     // An error that escaped an event handler: an EAbort is dropped without a
     // word; any other is reported. OK goes on; Cancel ends the process with
     // ExitCodeNormal, and so does an error raised while a report is shown.
-    void HandleException(std::exception_ptr error) noexcept;
+    void HandleException(std::exception_ptr error) noexcept override;
 
     // The main window could not be created: reported as above, then the
     // process ends with ExitCodeStartupFailure whichever way the box closed.

@@ -28,4 +28,8 @@ inline constexpr FormDeclaration TKalkulackaDeclaration{"TKalkulacka", TKalkulac
 // The handler of the button's click, as the description names it.
 inline constexpr std::string_view PrepocitajClickName = "PrepocitajClick";
 
+// The component that has the focus when the window first shows: the user
+// can type the amount at once.
+inline constexpr std::string_view kTKalkulackaInitialFocus = "Edit1";
+
 }  // namespace kalkulacka

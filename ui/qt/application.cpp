@@ -25,7 +25,7 @@ namespace kalkulacka {
 namespace {
 std::optional<std::string> DebugLogOf(const std::string& title, int argc, char** argv) {
     const std::vector<std::string_view> arguments(argv, argv + argc);
-    return DebugLogPath(arguments, std::getenv((title + "_debuglog").c_str()));
+    return DebugLogPath(arguments, std::getenv(DebugLogVariable(title).c_str()));
 }
 
 // What Qt is given of the command line: the program's name alone. Qt would
@@ -91,7 +91,7 @@ bool Application::event(QEvent* event) {
     return QApplication::event(event);
 }
 
-void Application::HandleException(std::exception_ptr error) {
+void Application::HandleException(std::exception_ptr error) noexcept {
     reportPolicy_.HandleException(error);
 }
 

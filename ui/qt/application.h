@@ -10,10 +10,11 @@
 
 #include "number_text.h"
 #include "report_policy.h"
+#include "window_view.h"
 
 namespace kalkulacka {
 
-class Application : public QApplication, private ReportPlatform {
+class Application : public QApplication, public EventErrorHandler, private ReportPlatform {
     Q_OBJECT
 public:
     Application(int& argc, char** argv);
@@ -43,7 +44,7 @@ public:
     int Run();
 
     // Reports the error unless it is an EAbort (see ErrorReportPolicy).
-    void HandleException(std::exception_ptr error);
+    void HandleException(std::exception_ptr error) noexcept override;
 
     const FormatSettings& Settings() const { return formatSettings_; }
 

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <optional>
 
+#include "described_window.h"
 #include "label_caption.h"
 #include "stored_pictures.h"
 #include "substitute_fonts.h"
@@ -63,8 +64,53 @@ QWidget* Create(const ComponentDescription& component, QWidget* window) {
     return label;
 }
 
-bool IsOnBackground(const ComponentDescription& component) {
-    return component.Kind == ComponentKind::Picture || component.Kind == ComponentKind::Label;
+// What each kind takes from its description beyond the box, font and colour.
+void ApplyKindProperties(QWidget* widget, const ComponentDescription& component,
+                         const QColor& windowColour, QList<StoredPicture>& pictures) {
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        label->setAutoFillBackground(FillsItsBox(component));
+        label->setProperty("autoSize", component.AutoSize);  // see SetLabelCaption
+        if (component.Kind == ComponentKind::Picture) {
+            // At its natural size from the box's top-left corner.
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            pictures.append({label, QString::fromStdString(component.Picture)});
+        } else if (SizesToCaption(component, component.Text)) {
+            FitToCaption(label);
+        }
+    } else if (auto* radioButton = qobject_cast<QRadioButton*>(widget)) {
+        FillWith(radioButton, windowColour);
+        radioButton->adjustSize();  // to the caption in its font, with the check mark
+    } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        FillWith(edit, windowColour);
+        edit->resize(edit->width(), edit->sizeHint().height());  // follows its font
+    }
+}
+
+QWidget* CreateComponent(const ComponentDescription& component, QWidget* window,
+                         const QStringList& installedFamilies) {
+    QWidget* widget = Create(component, window);
+    widget->setObjectName(QString::fromStdString(component.Name));
+    const Box& box = component.Bounds;
+    widget->setGeometry(box.Left, box.Top, box.Width, box.Height);
+    if (!component.AccessibleName.empty())
+        widget->setAccessibleName(QString::fromStdString(component.AccessibleName));
+    if (!component.AccessibleDescription.empty())
+        widget->setAccessibleDescription(QString::fromStdString(component.AccessibleDescription));
+    if (component.Font) SetFont(widget, *component.Font, installedFamilies);
+    if (component.Colour)
+        if (const std::optional<QColor> colour = ColourOf(*component.Colour, widget->palette()))
+            SetTextColour(widget, *colour);
+    return widget;
+}
+
+void ApplyTabOrder(const FormDescription& description, QWidget* window) {
+    QWidget* previous = nullptr;
+    for (const std::string& name : description.TabOrder()) {
+        auto* next = window->findChild<QWidget*>(QString::fromStdString(name),
+                                                 Qt::FindDirectChildrenOnly);
+        if (previous != nullptr) QWidget::setTabOrder(previous, next);
+        previous = next;
+    }
 }
 }  // namespace
 
@@ -83,51 +129,16 @@ void BuildFromDescription(const FormDescription& description, QWidget* window) {
     QList<StoredPicture> pictures;
     QList<QWidget*> controls;
     for (const ComponentDescription& component : description.Components) {
-        QWidget* widget = Create(component, window);
-        widget->setObjectName(QString::fromStdString(component.Name));
-        const Box& box = component.Bounds;
-        widget->setGeometry(box.Left, box.Top, box.Width, box.Height);
-        if (!component.AccessibleName.empty())
-            widget->setAccessibleName(QString::fromStdString(component.AccessibleName));
-        if (!component.AccessibleDescription.empty())
-            widget->setAccessibleDescription(QString::fromStdString(component.AccessibleDescription));
-        if (component.Font) SetFont(widget, *component.Font, installedFamilies);
-        if (component.Colour)
-            if (const std::optional<QColor> colour = ColourOf(*component.Colour, widget->palette()))
-                SetTextColour(widget, *colour);
-
-        if (auto* label = qobject_cast<QLabel*>(widget)) {
-            label->setAutoFillBackground(!component.Transparent);
-            label->setProperty("autoSize", component.AutoSize);  // see SetLabelCaption
-            if (component.Kind == ComponentKind::Picture) {
-                // At its natural size from the box's top-left corner.
-                label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-                pictures.append({label, QString::fromStdString(component.Picture)});
-            } else if (component.AutoSize && !label->text().isEmpty()) {
-                FitToCaption(label);
-            }
-        } else if (auto* radioButton = qobject_cast<QRadioButton*>(widget)) {
-            FillWith(radioButton, windowColour);
-            radioButton->adjustSize();  // to the caption in its font, with the check mark
-        } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-            FillWith(edit, windowColour);
-            edit->resize(edit->width(), edit->sizeHint().height());  // follows its font
-        }
+        QWidget* widget = CreateComponent(component, window, installedFamilies);
+        ApplyKindProperties(widget, component, windowColour, pictures);
         // The picture and the labels paint in stored order beneath the controls.
-        if (IsOnBackground(component))
+        if (IsPaintedBeneathControls(component.Kind))
             widget->raise();
         else
             controls.append(widget);
     }
     for (QWidget* control : controls) control->raise();
-
-    QWidget* previous = nullptr;
-    for (const std::string& name : description.TabOrder()) {
-        auto* next = window->findChild<QWidget*>(QString::fromStdString(name),
-                                                 Qt::FindDirectChildrenOnly);
-        if (previous != nullptr) QWidget::setTabOrder(previous, next);
-        previous = next;
-    }
+    ApplyTabOrder(description, window);
     ShowStoredPictures(window, pictures);
 }
 

@@ -10,6 +10,7 @@
 
 #include "error_report.h"
 #include "error_report_box.h"
+#include "form.h"
 #include "locale_settings.h"
 #include "locale_settings_windows.h"
 #include "wide_text.h"
@@ -66,7 +67,7 @@ void Application::Initialize(HINSTANCE instance) {
 
     const std::vector<std::string> arguments = CommandLineArguments();
     std::vector<std::string_view> views(arguments.begin(), arguments.end());
-    const std::wstring variable = Wide(title + "_debuglog");
+    const std::wstring variable = Wide(DebugLogVariable(title));
     std::string environmentValue;
     if (const DWORD length = GetEnvironmentVariableW(variable.c_str(), nullptr, 0)) {
         std::wstring value(length, L'\0');
@@ -89,7 +90,13 @@ int Application::Run(HWND mainWindow) {
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         try {
-            // Tab, Shift+Tab and the arrow keys move the focus as in a dialog.
+            // The window decides first what a key pressed in its controls does.
+            if (message.message == WM_KEYDOWN && IsWindow(mainWindow_) &&
+                IsChild(mainWindow_, message.hwnd) &&
+                SendMessageW(mainWindow_, kControlKeyMessage, message.wParam,
+                             reinterpret_cast<LPARAM>(message.hwnd)) != 0)
+                continue;
+            // Tab and Shift+Tab move the focus as in a dialog.
             if (IsWindow(mainWindow_) && IsDialogMessageW(mainWindow_, &message)) continue;
             TranslateMessage(&message);
             DispatchMessageW(&message);

@@ -11,10 +11,11 @@
 
 #include "number_text.h"
 #include "report_policy.h"
+#include "window_view.h"
 
 namespace kalkulacka {
 
-class Application : private ReportPlatform {
+class Application : public EventErrorHandler, private ReportPlatform {
 public:
     static Application& Instance();
 
@@ -33,7 +34,7 @@ public:
     int Run(HWND mainWindow);
 
     // Reports the error unless it is an EAbort (see ErrorReportPolicy).
-    void HandleException(std::exception_ptr error) noexcept;
+    void HandleException(std::exception_ptr error) noexcept override;
 
     // Reports a failed start-up and ends the process with
     // ExitCodeStartupFailure, whichever button is pressed.

@@ -5,11 +5,39 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "error_report.h"
 
 using namespace kalkulacka;
 
 namespace {
+
+// The window's entry, choices and captions, with nothing else to it.
+class Window : public WindowView {
+public:
+    Window(std::string entry, int checkedRow, const Captions& captions) {
+        shown_["Edit1"] = std::move(entry);
+        shown_["Label2"] = captions.Label2;
+        shown_["Label3"] = captions.Label3;
+        for (const RateRow& row : RateTable)
+            if (row.Order == checkedRow) checked_ = row.ChoiceControl;
+    }
+    std::string EditText(std::string_view edit) const override { return shown_.at(std::string(edit)); }
+    std::string Caption(std::string_view label) const override { return shown_.at(std::string(label)); }
+    void SetCaption(std::string_view label, const std::string& caption) override {
+        shown_.at(std::string(label)) = caption;
+    }
+    bool IsChecked(std::string_view radioButton) const override { return checked_ == radioButton; }
+    void Check(std::string_view) override {}
+    void SetTabStop(std::string_view, bool) override {}
+    void Focus(std::string_view) override {}
+    void Click(std::string_view) override {}
+
+private:
+    std::map<std::string, std::string> shown_;
+    std::string_view checked_;
+};
 
 TEST(Press, GivesTheNewCaptionsOrTheError) {
     struct Case {
@@ -35,15 +63,20 @@ TEST(Press, GivesTheNewCaptionsOrTheError) {
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(std::string(each.Entry) + " row " + std::to_string(each.CheckedRow));
-        const PressOutcome outcome =
-            Press(each.Entry, each.CheckedRow, each.Before, FormatSettings{'.', ','});
-        EXPECT_EQ(outcome.NewCaptions.Label2, each.After.Label2);
-        EXPECT_EQ(outcome.NewCaptions.Label3, each.After.Label3);
+        Window window(each.Entry, each.CheckedRow, each.Before);
+        std::exception_ptr error;
+        try {
+            Press(window, FormatSettings{'.', ','});
+        } catch (...) {
+            error = std::current_exception();
+        }
+        EXPECT_EQ(window.Caption("Label2"), each.After.Label2);
+        EXPECT_EQ(window.Caption("Label3"), each.After.Label3);
         if (each.Error == nullptr) {
-            EXPECT_EQ(outcome.Error, nullptr);
+            EXPECT_EQ(error, nullptr);
         } else {
-            ASSERT_NE(outcome.Error, nullptr);
-            EXPECT_EQ(ReportedMessage(outcome.Error), each.Error);
+            ASSERT_NE(error, nullptr);
+            EXPECT_EQ(ReportedMessage(error), each.Error);
         }
     }
 }

@@ -26,7 +26,7 @@ void Print(const ShownReport& shown) {
 class TMissing : public TForm {
     Q_OBJECT
 public:
-    TMissing() : TForm(FormDeclaration{"TMissing", {}}) {}
+    TMissing() : TForm(FormDeclaration{"TMissing", {}}, "") {}
 };
 
 // A window class declaring the calculator's components, whose description
@@ -34,7 +34,7 @@ public:
 class TLacking : public TForm {
     Q_OBJECT
 public:
-    TLacking() : TForm(FormDeclaration{"TLacking", TKalkulackaComponents}) {}
+    TLacking() : TForm(FormDeclaration{"TLacking", TKalkulackaComponents}, "") {}
 };
 
 template <class Form>

@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// What a window built from its stored description does with the user's
+// actions, whatever toolkit shows it: the click handlers it binds, what a
+// click, Enter and the arrow keys do, where the focus starts, which radio
+// button is a tab stop, and where an escaped error goes. The toolkit builds
+// the widgets, delivers the events here and shows what the view is told.
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "form_description.h"
+#include "window_view.h"
+
+namespace kalkulacka {
+
+enum class ArrowKey { Up, Down, Left, Right };
+
+// What each kind of component takes from its description besides its name,
+// box, text, font, colour and tab order. Every kind takes its accessible
+// name and description.
+
+// The picture and the labels are painted by the window beneath the controls,
+// in stored order.
+bool IsPaintedBeneathControls(ComponentKind kind);
+// A label that sizes itself does so to each caption on one line, growing
+// right and down from its place; an empty caption keeps the box it has.
+bool SizesToCaption(const ComponentDescription& component, std::string_view caption);
+// A label fills its box with the window colour unless it is transparent;
+// the picture fills only what it covers.
+bool FillsItsBox(const ComponentDescription& component);
+
+class DescribedWindow {
+public:
+    using ClickHandler = std::function<void()>;
+    using ClickHandlers = std::map<std::string, ClickHandler, std::less<>>;
+
+    // initialFocus names the component that has the focus when the window
+    // first shows. The view and the error handler outlive the window.
+    DescribedWindow(const FormDescription& description, std::string_view initialFocus,
+                    WindowView& view, EventErrorHandler& errors);
+
+    // Binds each component's stored click handler to the class's handler of
+    // that name. Throws EDescriptionError when the class has no handler of
+    // that name, or the component is not a push button.
+    void BindClickHandlers(ClickHandlers handlers);
+
+    // The events the toolkit delivers, by component name. Each returns
+    // whether it was handled here; the toolkit's own handling applies if not.
+    // A click (mouse, Space) on a component runs its bound handler.
+    bool Clicked(std::string_view component);
+    // Return and keypad Enter click the focused push button, as Space does;
+    // elsewhere they do nothing (the window has no default button).
+    bool EnterPressed(std::string_view focused);
+    // The arrow keys check and focus the next (Down, Right) or previous (Up,
+    // Left) radio button of the group, round from the last to the first.
+    bool ArrowPressed(std::string_view focused, ArrowKey key);
+    // The user checked a radio button.
+    void CheckChanged();
+
+    // Gives the first focus and makes the radio group's tab stop.
+    void Start();
+
+    // The radio buttons, which share the window and so form one group, in
+    // tab order.
+    const std::vector<std::string>& RadioGroup() const { return radioGroup_; }
+    const std::string& InitialFocus() const { return initialFocus_; }
+
+private:
+    void UpdateTabStops();
+    bool Run(const ClickHandler& handler);
+
+    const FormDescription& description_;
+    std::string initialFocus_;
+    WindowView& view_;
+    EventErrorHandler& errors_;
+    std::vector<std::string> radioGroup_;
+    std::map<std::string, ClickHandler, std::less<>> bound_;  // by component name
+};
+
+}  // namespace kalkulacka
