@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "xml_element.h"
 
+#include <algorithm>
 #include <array>
 #include <cassert>
 #include <cstdint>
@@ -51,17 +52,12 @@ constexpr std::array<bool, 256> kEndsName = [] {
     return ends;
 }();
 
-// The number of "<" and of "=" in the text, in one pass the compiler can
-// vectorise.
-std::pair<std::size_t, std::size_t> CountOpeningsAndEquals(std::string_view text) {
-    std::size_t openings = 0;
-    std::size_t equals = 0;
-    for (const char c : text) {
-        openings += c == '<';
-        equals += c == '=';
-    }
-    return {openings, equals};
-}
+// The bytes where a run of character data may end: "<", "&" and the quotes.
+constexpr std::array<bool, 256> kMayEndText = [] {
+    std::array<bool, 256> ends{};
+    for (const unsigned char c : std::string_view("<&\"'")) ends[c] = true;
+    return ends;
+}();
 
 }  // namespace
 
@@ -70,18 +66,11 @@ class XmlReader {
     static constexpr int kDeepestNesting = 64;
 
 public:
-    explicit XmlReader(std::string_view document) : text_(document) {
-        // Every element opens with its own "<" and every attribute has its own
-        // "=", so these bounds let the two arrays be reserved once: nothing
-        // they hold ever moves, and elements can point at one another.
-        const auto [openings, equals] = CountOpeningsAndEquals(document);
-        result_.elements_.reserve(openings);
-        result_.attributes_.reserve(equals);
-    }
+    explicit XmlReader(std::string_view document) : text_(document) {}
 
     XmlDocument Document() {
         SkipMisc();
-        Element();
+        result_.root_ = &Element();
         SkipMisc();
         if (position_ != text_.size()) Fail("text after the root element");
         return std::move(result_);
@@ -93,7 +82,9 @@ private:
     }
 
     bool StartsWith(std::string_view prefix) const {
-        return text_.substr(position_).starts_with(prefix);
+        // Most looks fail at the first byte: that is tested before the rest.
+        return text_.size() - position_ >= prefix.size() && text_[position_] == prefix.front() &&
+               std::memcmp(text_.data() + position_, prefix.data(), prefix.size()) == 0;
     }
 
     void Expect(std::string_view prefix) {
@@ -109,8 +100,13 @@ private:
 
     static bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
+    // The byte loops below keep the position in a local: the bytes they read
+    // are chars, which may alias any member, so a member would be stored back
+    // at every step.
     void SkipSpace() {
-        while (position_ < text_.size() && IsSpace(text_[position_])) ++position_;
+        std::size_t at = position_;
+        while (at < text_.size() && IsSpace(text_[at])) ++at;
+        position_ = at;
     }
 
     // Spaces, comments, processing instructions and a document type.
@@ -131,18 +127,34 @@ private:
 
     std::string_view Name() {
         const auto start = position_;
-        while (position_ < text_.size() && !kEndsName[static_cast<unsigned char>(text_[position_])])
-            ++position_;
+        std::size_t at = start;
+        while (at < text_.size() && !kEndsName[static_cast<unsigned char>(text_[at])]) ++at;
+        position_ = at;
         if (position_ == start) Fail("expected a name");
         return text_.substr(start, position_ - start);
+    }
+
+    // Reads the name of an end tag, true when it is `name`. The usual match
+    // is one comparison; anything else is read as Name reads it, for the same
+    // error at the same byte.
+    bool EndName(std::string_view name) {
+        const std::size_t after = position_ + name.size();
+        if (StartsWith(name) && (after == text_.size() || kEndsName[static_cast<unsigned char>(text_[after])])) {
+            position_ = after;
+            return true;
+        }
+        return Name() == name;
     }
 
     // The end of the plain run from the position: the next `end` or "&", or
     // the document's end.
     std::size_t PlainRunEnd(char end) const {
         std::size_t at = position_;
-        while (at < text_.size() && text_[at] != end && text_[at] != '&') ++at;
-        return at;
+        for (;;) {
+            while (at < text_.size() && !kMayEndText[static_cast<unsigned char>(text_[at])]) ++at;
+            if (at == text_.size() || text_[at] == end || text_[at] == '&') return at;
+            ++at;  // a quote in text, or "<" or the other quote in a value
+        }
     }
 
     // Character data up to the next `end` ("<", or the quote ending an
@@ -215,15 +227,14 @@ private:
             ~Nesting() { --depth; }
         } nesting{++depth_};
         Expect("<");
-        assert(result_.elements_.size() < result_.elements_.capacity());
-        XmlElement& element = result_.elements_.emplace_back();
+        XmlElement& element = NewElement();
         element.Name = Name();
-        const std::size_t firstAttribute = result_.attributes_.size();
+        attributes_.clear();
         for (;;) {
             SkipSpace();
             if (StartsWith("/>")) {
                 position_ += 2;
-                element.Attributes = AttributesFrom(firstAttribute);
+                element.Attributes = KeepAttributes();
                 return element;
             }
             if (StartsWith(">")) {
@@ -240,9 +251,9 @@ private:
             std::string_view value = CharacterData(quote, scratch_);
             Expect(std::string_view(&quote, 1));
             if (value.data() == scratch_.data()) value = Keep(value);
-            AddAttribute(firstAttribute, name, value);
+            AddAttribute(name, value);
         }
-        element.Attributes = AttributesFrom(firstAttribute);
+        element.Attributes = KeepAttributes();
         // The text is a view of the document while it is one plain run, as
         // in nearly every element; otherwise it is composed in the block of
         // this depth, which keeps its capacity from element to element.
@@ -263,7 +274,7 @@ private:
             if (position_ >= text_.size()) Fail("unclosed element " + std::string(element.Name));
             if (StartsWith("</")) {
                 position_ += 2;
-                if (Name() != element.Name) Fail("mismatched end of " + std::string(element.Name));
+                if (!EndName(element.Name)) Fail("mismatched end of " + std::string(element.Name));
                 SkipSpace();
                 Expect(">");
                 if (isComposed) element.Text = Keep(composed);
@@ -293,20 +304,44 @@ private:
         }
     }
 
+    // Blocks double from 16 elements to 256: a small document takes little,
+    // a large one few blocks.
+    XmlElement& NewElement() {
+        if (elementsLeft_ == 0) {
+            elementBlockSize_ = std::min<std::size_t>(256, elementBlockSize_ * 2);
+            result_.elementBlocks_.push_back(std::make_unique<XmlElement[]>(elementBlockSize_));
+            elementsLeft_ = elementBlockSize_;
+        }
+        return result_.elementBlocks_.back()[elementBlockSize_ - elementsLeft_--];
+    }
+
     // A name stored twice keeps one entry, holding the last value.
-    void AddAttribute(std::size_t firstAttribute, std::string_view name, std::string_view value) {
-        for (std::size_t index = firstAttribute; index < result_.attributes_.size(); ++index) {
-            if (result_.attributes_[index].Name == name) {
-                result_.attributes_[index].Value = value;
+    void AddAttribute(std::string_view name, std::string_view value) {
+        for (XmlAttribute& attribute : attributes_) {
+            if (attribute.Name == name) {
+                attribute.Value = value;
                 return;
             }
         }
-        assert(result_.attributes_.size() < result_.attributes_.capacity());
-        result_.attributes_.push_back({name, value});
+        attributes_.push_back({name, value});
     }
 
-    std::span<const XmlAttribute> AttributesFrom(std::size_t firstAttribute) const {
-        return std::span<const XmlAttribute>(result_.attributes_).subspan(firstAttribute);
+    // Moves the element's attributes into a block of the document.
+    std::span<const XmlAttribute> KeepAttributes() {
+        if (attributes_.empty()) return {};
+        if (attributesLeft_ < attributes_.size()) {
+            // Blocks double from 16 attributes to 256, as element blocks do.
+            attributeBlockSize_ = std::min<std::size_t>(256, attributeBlockSize_ * 2);
+            const std::size_t size = std::max(attributeBlockSize_, attributes_.size());
+            result_.attributeBlocks_.push_back(std::make_unique<XmlAttribute[]>(size));
+            nextAttribute_ = result_.attributeBlocks_.back().get();
+            attributesLeft_ = size;
+        }
+        XmlAttribute* const kept = nextAttribute_;
+        std::copy(attributes_.begin(), attributes_.end(), kept);
+        nextAttribute_ += attributes_.size();
+        attributesLeft_ -= attributes_.size();
+        return {kept, attributes_.size()};
     }
 
     std::string_view text_;
@@ -315,6 +350,12 @@ private:
     XmlDocument result_;
     std::size_t kept_ = 0;  // bytes of decoded text kept so far
     std::string scratch_;   // the last run that held a reference
+    std::size_t elementBlockSize_ = 8;  // of the last element block
+    std::size_t elementsLeft_ = 0;      // in the last element block
+    std::vector<XmlAttribute> attributes_;  // of the element being read
+    XmlAttribute* nextAttribute_ = nullptr;
+    std::size_t attributeBlockSize_ = 8;  // of the last attribute block, at least
+    std::size_t attributesLeft_ = 0;  // in the last attribute block
     std::array<std::string, kDeepestNesting> composing_;  // an element's text, at each depth
 };
 

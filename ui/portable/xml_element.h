@@ -4,7 +4,7 @@
 // Designer XML): the elements, their attributes and text, nothing of DTDs or
 // namespaces.
 //
-// It reads in one pass and allocates a fixed handful of blocks per document:
+// It reads in one pass and allocates a few blocks per document:
 // names and undecoded text are views of the document itself, so a read
 // document must outlive what was read from it.
 
@@ -85,13 +85,16 @@ inline XmlChildren::Iterator& XmlChildren::Iterator::operator++() {
 // attribute and decoded text, which view the document's own text.
 class XmlDocument {
 public:
-    const XmlElement& Root() const { return elements_.front(); }
-    const XmlElement* operator->() const { return &Root(); }
+    const XmlElement& Root() const { return *root_; }
+    const XmlElement* operator->() const { return root_; }
 
 private:
     friend class XmlReader;
-    std::vector<XmlElement> elements_;
-    std::vector<XmlAttribute> attributes_;
+    const XmlElement* root_ = nullptr;
+    // Blocks that never move once allocated, so elements can point at one
+    // another and at their attributes.
+    std::vector<std::unique_ptr<XmlElement[]>> elementBlocks_;
+    std::vector<std::unique_ptr<XmlAttribute[]>> attributeBlocks_;
     std::unique_ptr<char[]> decoded_;  // text that differs from the document's bytes
 };
 
