@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <utility>
 
+#include "big_integer.h"
 #include "decimal_rounding.h"
 #include "wide_integer.h"
 
@@ -64,6 +65,32 @@ bool LeadingDigits(const BinaryValue& value, std::string& digits, int& exponent)
     return true;
 }
 
+// The same 18 or 19 leading digits and sticky "1" for a value below 1 too
+// small for 128 bits: m * 2^e * 10^scale = (m * 5^scale) / 2^(-e - scale),
+// the division being a shift whose lost bits say whether the value is
+// inexact. The big integer holds m * 5^scale, about 800 bits at most, where
+// writing the whole expansion of m * 2^e would take hundreds of digits.
+bool SmallValueDigits(const BinaryValue& value, std::string& digits, int& exponent) {
+    const int bits = std::bit_width(value.Mantissa) + value.Exponent;
+    const int lowerPowerOfTen = ((bits - 1) * 78913) >> 18;
+    const int scale = 17 - lowerPowerOfTen;
+    if (value.Exponent >= 0 || scale < 0) return false;
+    const int shift = -value.Exponent - scale;
+    if (shift <= 0) return false;
+    BigInteger scaled(value.Mantissa);
+    scaled.MultiplyByPowerOfFive(scale);
+    // By the choice of scale the quotient has 18 or 19 digits: below 2^64.
+    if (scaled.BitLength() - shift > 64) return false;
+    const std::uint64_t quotient = scaled.BitsAt(shift, 64);
+    digits = std::to_string(quotient);
+    exponent = -scale;
+    if (scaled.AnyBitBelow(shift)) {
+        digits += '1';
+        --exponent;
+    }
+    return true;
+}
+
 }  // namespace
 
 ScientificDigits NumberTextDigits(const BinaryValue& value) {
@@ -75,7 +102,7 @@ ScientificDigits NumberTextDigits(const BinaryValue& value) {
 
     std::string digits;
     int exponent = 0;
-    if (!LeadingDigits(value, digits, exponent)) {
+    if (!LeadingDigits(value, digits, exponent) && !SmallValueDigits(value, digits, exponent)) {
         // The exact decimal expansion: m * 2^e is an integer times 2^e for
         // e >= 0, and m * 5^-e * 10^e otherwise.
         BigInteger exact(value.Mantissa);

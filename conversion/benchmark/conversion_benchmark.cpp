@@ -36,6 +36,21 @@ const std::vector<std::string> kExtremeAmounts = {
     "2.5e-12",
     "1.18973149535723176502126385303e4932",
     "3.6451995318824746025e-4951",
+    // Long mantissas, the edges of the double range and deep subnormals.
+    "2.2250738585072011e-308",
+    "4.9406564584124654e-324",
+    "123456789012345678901234567890123456789e-4900",
+    "9.99999999999999999999999e4931",
+    "1e-4950",
+    "0.00000000000000000000000000000000000000000000000000000000000000000000001",
+};
+
+// Numbers to write at the far ends of the double range: the largest, the
+// smallest normal and subnormal, a subnormal with few digits and one with
+// seventeen.
+const std::vector<double> kExtremeValues = {
+    1.7976931348623157e308, 2.2250738585072014e-308, 4.9406564584124654e-324,
+    1e-310, 2.2250738585072009e-308, 1e300, 1.2345678901234567e-200,
 };
 
 // Runs call on each input in turn, one input per iteration.
@@ -118,6 +133,28 @@ void RegisterEachExtreme() {
     }
 }
 
+// Each far-out value written alone, beside snprintf.
+void RegisterEachExtremeValue() {
+    for (const double value : kExtremeValues) {
+        char name[64];
+        std::snprintf(name, sizeof name, "%.17g", value);
+        benchmark::RegisterBenchmark((std::string("extreme_one/FloatToStr/") + name).c_str(),
+                                     [value](benchmark::State& state) {
+                                         for (auto _ : state)
+                                             benchmark::DoNotOptimize(FloatToStr(value, kSettings));
+                                     });
+        benchmark::RegisterBenchmark((std::string("extreme_one/snprintf_e16/") + name).c_str(),
+                                     [value](benchmark::State& state) {
+                                         char buffer[64];
+                                         for (auto _ : state) {
+                                             benchmark::DoNotOptimize(
+                                                 std::snprintf(buffer, sizeof buffer, "%.16e", value));
+                                             benchmark::ClobberMemory();
+                                         }
+                                     });
+    }
+}
+
 // Long entry texts, rejected by their length or by a stray character first:
 // all digits, spaces round one digit, and digits ending in a thousands
 // separator. per_byte is the time of one call divided by the text's length.
@@ -154,6 +191,7 @@ int main(int argc, char** argv) {
     RegisterMix("typical", kTypicalAmounts);
     RegisterMix("extreme", kExtremeAmounts);
     RegisterEachExtreme();
+    RegisterEachExtremeValue();
     RegisterLongTexts();
 
     benchmark::Initialize(&argc, argv);

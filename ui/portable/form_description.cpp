@@ -83,30 +83,56 @@ std::string_view Trimmed(std::string_view text) {
     return text.substr(first, text.find_last_not_of(space) - first + 1);
 }
 
+// Where in the description an error lies, e.g. <rect> of <widget name="Edit1">.
+// It is put into words only when there is an error to report: reading a valid
+// description builds no text.
+struct Place {
+    std::string_view Opening;      // e.g. "<widget name=\""
+    std::string_view Name;         // e.g. "Edit1"
+    std::string_view Closing;      // e.g. "\">"
+    const Place* Of = nullptr;     // the place this one is in
+
+    std::string Text() const {
+        std::string text;
+        text.append(Opening).append(Name).append(Closing);
+        if (Of != nullptr) text.append(" of ").append(Of->Text());
+        return text;
+    }
+};
+
+// The place of an element whose words are its tag, e.g. <ui>.
+constexpr Place TagPlace(std::string_view tag, const Place* of = nullptr) { return {tag, {}, {}, of}; }
+
+// The place of a named widget.
+constexpr Place WidgetPlace(std::string_view name) { return {"<widget name=\"", name, "\">"}; }
+
 // Reads one description, naming the element at fault in every error.
 class DescriptionReader {
 public:
     explicit DescriptionReader(const FormDeclaration& declaration) : declaration_(declaration) {}
 
     FormDescription Read(std::string_view document) {
-        std::unique_ptr<XmlElement> root;
+        XmlDocument read;
         try {
-            root = ReadXml(document);
+            read = ReadXml(document);
         } catch (const XmlError& error) {
             Fail("the document", error.what());
         }
-        if (root->Name != "ui") Fail("<" + root->Name + ">", "the root element must be <ui>");
+        const XmlElement* const root = &read.Root();
+        if (root->Name != "ui") Fail(Place{"<", root->Name, ">"}.Text(), "the root element must be <ui>");
         FormDescription form;
-        form.ClassName = Trimmed(Required(*root, "class", "<ui>").Text);
+        const Place ui = TagPlace("<ui>");
+        form.ClassName = Trimmed(Required(*root, "class", ui).Text);
         if (form.ClassName != declaration_.ClassName)
             Fail("<class>", "describes " + Quoted(form.ClassName));
-        const XmlElement& window = Required(*root, "widget", "<ui>");
+        const XmlElement& window = Required(*root, "widget", ui);
         form.Name = window.Attribute("name");
-        const std::string where = "<widget name=\"" + form.Name + "\">";
-        form.Bounds = ReadBox(Property(window, "geometry", where, "rect", true), where);
-        form.Caption = StringProperty(window, "windowTitle", where);
-        form.Colour = ColourProperty(window, where);
-        for (const auto& child : window.Children)
+        const Place where = WidgetPlace(form.Name);
+        ListProperties(window);
+        form.Bounds = ReadBox(Property("geometry", where, "rect", true), where);
+        form.Caption = StringProperty("windowTitle", where);
+        form.Colour = ColourProperty(where);
+        for (const XmlElement* child : window.Children)
             if (child->Name == "widget") form.Components.push_back(ReadComponent(*child, form));
         CheckDeclared(form);
         if (const XmlElement* tabStops = root->Child("tabstops")) ReadTabOrder(*tabStops, form);
@@ -119,6 +145,13 @@ private:
                                 ": " + where + ": " + what);
     }
 
+    [[noreturn]] void Fail(const Place& where, const std::string& what) const { Fail(where.Text(), what); }
+
+    // The place of an element inside `where`, e.g. <x> of <widget name="Edit1">.
+    static Place ElementPlace(const XmlElement& element, const Place& where) {
+        return {"<", element.Name, ">", &where};
+    }
+
     static std::string Quoted(std::string_view text) {
         std::string quoted;
         quoted.reserve(text.size() + 2);
@@ -127,32 +160,41 @@ private:
     }
 
     const XmlElement& Required(const XmlElement& parent, std::string_view name,
-                               const std::string& where) const {
+                               const Place& where) const {
         const XmlElement* child = parent.Child(name);
         if (child == nullptr) Fail(where, "has no <" + std::string(name) + ">");
         return *child;
     }
 
-    // The value of <property name="..."> if stored, which must be a <valueElement>.
-    const XmlElement* Property(const XmlElement& widget, std::string_view name,
-                               const std::string& where, std::string_view valueElement,
+    // Lists the widget's properties for Property: a widget's dozen properties
+    // are each looked for, and its elements' attributes are read once here
+    // rather than once a look.
+    void ListProperties(const XmlElement& widget) {
+        properties_.clear();
+        for (const XmlElement* child : widget.Children)
+            if (child->Name == "property") properties_.push_back({child->Attribute("name"), child});
+    }
+
+    // The value of <property name="..."> if stored, which must be a
+    // <valueElement>: the first of that name among those listed.
+    const XmlElement* Property(std::string_view name, const Place& where, std::string_view valueElement,
                                bool required = false) const {
-        for (const auto& child : widget.Children) {
-            if (child->Name != "property" || child->Attribute("name") != name) continue;
-            const std::string property = "<property name=\"" + std::string(name) + "\"> of " + where;
-            if (child->Children.empty() || child->Children.front()->Name != valueElement)
-                Fail(property, "holds no <" + std::string(valueElement) + ">");
-            return child->Children.front().get();
+        for (const auto& [propertyName, property] : properties_) {
+            if (propertyName != name) continue;
+            if (property->Children.empty() || property->Children.front()->Name != valueElement)
+                Fail(Place{"<property name=\"", name, "\">", &where},
+                     "holds no <" + std::string(valueElement) + ">");
+            return property->Children.front();
         }
         if (required) Fail(where, "has no <property name=\"" + std::string(name) + "\">");
         return nullptr;
     }
 
-    int Number(const XmlElement& element, const std::string& where, int least, int most) const {
+    int Number(const XmlElement& element, const Place& where, int least, int most) const {
         const std::string_view text = Trimmed(element.Text);
         int value = 0;
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-        const std::string at = "<" + element.Name + "> of " + where;
+        const Place at = ElementPlace(element, where);
         if (text.empty() || error != std::errc() || end != text.data() + text.size())
             Fail(at, Quoted(element.Text) + " is not a whole number");
         if (value < least || value > most)
@@ -161,116 +203,116 @@ private:
         return value;
     }
 
-    bool Boolean(const XmlElement& element, const std::string& where) const {
+    bool Boolean(const XmlElement& element, const Place& where) const {
         const std::string_view text = Trimmed(element.Text);
         if (text == "true") return true;
         if (text == "false") return false;
-        Fail("<" + element.Name + "> of " + where, Quoted(element.Text) + " is neither true nor false");
+        Fail(ElementPlace(element, where), Quoted(element.Text) + " is neither true nor false");
     }
 
     template <class Value>
-    Value Named(const XmlElement& element, NameTable<Value> table, const std::string& where,
+    Value Named(const XmlElement& element, NameTable<Value> table, const Place& where,
                 std::string_view what) const {
         const std::string_view text = Trimmed(element.Text);
         for (const auto& [name, value] : table)
             if (name == text) return value;
-        Fail("<" + element.Name + "> of " + where, Quoted(element.Text) + " is no known " + std::string(what));
+        Fail(ElementPlace(element, where), Quoted(element.Text) + " is no known " + std::string(what));
     }
 
-    Box ReadBox(const XmlElement* rect, const std::string& where) const {
+    Box ReadBox(const XmlElement* rect, const Place& where) const {
         constexpr int most = 32767;  // a window coordinate
-        const std::string at = "<rect> of " + where;
+        const Place at = TagPlace("<rect>", &where);
         return {Number(Required(*rect, "x", at), where, -most, most),
                 Number(Required(*rect, "y", at), where, -most, most),
                 Number(Required(*rect, "width", at), where, 0, most),
                 Number(Required(*rect, "height", at), where, 0, most)};
     }
 
-    std::string StringProperty(const XmlElement& widget, std::string_view name,
-                               const std::string& where) const {
-        const XmlElement* value = Property(widget, name, where, "string");
-        return value == nullptr ? std::string() : value->Text;
+    std::string StringProperty(std::string_view name,
+                               const Place& where) const {
+        const XmlElement* value = Property(name, where, "string");
+        return value == nullptr ? std::string() : std::string(value->Text);
     }
 
-    bool BooleanProperty(const XmlElement& widget, std::string_view name,
-                         const std::string& where) const {
-        const XmlElement* value = Property(widget, name, where, "bool");
+    bool BooleanProperty(std::string_view name,
+                         const Place& where) const {
+        const XmlElement* value = Property(name, where, "bool");
         return value != nullptr && Boolean(*value, where);
     }
 
-    std::optional<NamedColour> ColourProperty(const XmlElement& widget,
-                                              const std::string& where) const {
-        const XmlElement* value = Property(widget, "color", where, "string");
+    std::optional<NamedColour> ColourProperty(const Place& where) const {
+        const XmlElement* value = Property("color", where, "string");
         if (value == nullptr) return std::nullopt;
         const std::optional<NamedColour> colour = NamedColourCalled(Trimmed(value->Text));
-        if (!colour) Fail("<property name=\"color\"> of " + where, Quoted(value->Text) + " is no known colour");
+        if (!colour) Fail(Place{"<property name=\"color\">", {}, {}, &where}, Quoted(value->Text) + " is no known colour");
         return colour;
     }
 
     template <class Value>
-    Value NamedProperty(const XmlElement& widget, std::string_view name, NameTable<Value> table,
-                        Value absent, const std::string& where, std::string_view what) const {
-        const XmlElement* value = Property(widget, name, where, "string");
+    Value NamedProperty(std::string_view name, NameTable<Value> table,
+                        Value absent, const Place& where, std::string_view what) const {
+        const XmlElement* value = Property(name, where, "string");
         return value == nullptr ? absent : Named(*value, table, where, what);
     }
 
-    std::optional<FontDescription> ReadFont(const XmlElement& widget, const std::string& where) const {
-        const XmlElement* font = Property(widget, "font", where, "font");
+    std::optional<FontDescription> ReadFont(const Place& where) const {
+        const XmlElement* font = Property("font", where, "font");
         if (font == nullptr) return std::nullopt;
-        const std::string at = "<font> of " + where;
         FontDescription description;
-        description.Face = Required(*font, "family", at).Text;
-        if (Trimmed(description.Face).empty()) Fail("<family> of " + where, "is empty");
+        description.Face = Required(*font, "family", TagPlace("<font>", &where)).Text;
+        if (Trimmed(description.Face).empty()) Fail(TagPlace("<family>", &where), "is empty");
         if (const XmlElement* bold = font->Child("bold")) description.Bold = Boolean(*bold, where);
         if (const XmlElement* italic = font->Child("italic"))
             description.Italic = Boolean(*italic, where);
-        if (const XmlElement* height = Property(widget, "fontHeight", where, "number"))
+        if (const XmlElement* height = Property("fontHeight", where, "number"))
             description.Height = Number(*height, where, -1000, 1000);
-        description.Charset = NamedProperty(widget, "fontCharset", NameTable<FontCharset>(Charsets),
+        description.Charset = NamedProperty("fontCharset", NameTable<FontCharset>(Charsets),
                                             FontCharset::Default, where, "character set");
-        description.Pitch = NamedProperty(widget, "fontPitch", NameTable<FontPitch>(Pitches),
+        description.Pitch = NamedProperty("fontPitch", NameTable<FontPitch>(Pitches),
                                           FontPitch::fpDefault, where, "pitch");
-        description.Quality = NamedProperty(widget, "fontQuality", NameTable<FontQuality>(Qualities),
+        description.Quality = NamedProperty("fontQuality", NameTable<FontQuality>(Qualities),
                                             FontQuality::fqDefault, where, "quality");
         return description;
     }
 
-    ComponentDescription ReadComponent(const XmlElement& widget, const FormDescription& form) const {
+    ComponentDescription ReadComponent(const XmlElement& widget, const FormDescription& form) {
         ComponentDescription component;
         component.Name = widget.Attribute("name");
-        const std::string where = "<widget name=\"" + component.Name + "\">";
+        const Place where = WidgetPlace(component.Name);
         if (component.Name.empty()) Fail(where, "has no name");
         if (form.Find(component.Name) != nullptr || component.Name == form.Name)
             Fail(where, "the name is used twice");
-        const std::string qtClass = widget.Attribute("class");
+        const std::string_view qtClass = widget.Attribute("class");
         const auto kind = std::find_if(std::begin(Kinds), std::end(Kinds),
                                        [&](const auto& each) { return each.first == qtClass; });
         if (kind == std::end(Kinds)) Fail(where, "the kind " + Quoted(qtClass) + " is unknown");
         component.Kind = kind->second;
-        component.Bounds = ReadBox(Property(widget, "geometry", where, "rect", true), where);
-        component.Text = StringProperty(widget, "text", where);
-        component.Font = ReadFont(widget, where);
-        component.Colour = ColourProperty(widget, where);
-        component.AutoSize = BooleanProperty(widget, "autoSize", where);
-        component.Transparent = BooleanProperty(widget, "transparent", where);
-        component.OnClick = Trimmed(StringProperty(widget, "onClick", where));
-        component.AccessibleName = StringProperty(widget, "accessibleName", where);
-        component.AccessibleDescription = StringProperty(widget, "accessibleDescription", where);
-        if (const XmlElement* pixmap = Property(widget, "pixmap", where, "pixmap")) {
+        ListProperties(widget);
+        component.Bounds = ReadBox(Property("geometry", where, "rect", true), where);
+        component.Text = StringProperty("text", where);
+        component.Font = ReadFont(where);
+        component.Colour = ColourProperty(where);
+        component.AutoSize = BooleanProperty("autoSize", where);
+        component.Transparent = BooleanProperty("transparent", where);
+        component.OnClick = Trimmed(StringProperty("onClick", where));
+        component.AccessibleName = StringProperty("accessibleName", where);
+        component.AccessibleDescription = StringProperty("accessibleDescription", where);
+        if (const XmlElement* pixmap = Property("pixmap", where, "pixmap")) {
             if (component.Kind != ComponentKind::Label) Fail(where, "only a QLabel holds a picture");
             component.Kind = ComponentKind::Picture;
             component.Picture = Trimmed(pixmap->Text);
-            if (component.Picture.empty()) Fail("<pixmap> of " + where, "is empty");
+            if (component.Picture.empty()) Fail(TagPlace("<pixmap>", &where), "is empty");
         }
         return component;
     }
 
     void ReadTabOrder(const XmlElement& tabStops, FormDescription& form) const {
         int position = 0;
-        for (const auto& tabStop : tabStops.Children) {
-            const std::string name(Trimmed(tabStop->Text));
-            const std::string where = "<tabstop>" + name + "</tabstop>";
-            if (tabStop->Name != "tabstop") Fail("<" + tabStop->Name + "> in <tabstops>", "is not a <tabstop>");
+        for (const XmlElement* tabStop : tabStops.Children) {
+            const std::string_view name = Trimmed(tabStop->Text);
+            const Place where{"<tabstop>", name, "</tabstop>"};
+            if (tabStop->Name != "tabstop")
+                Fail(Place{"<", tabStop->Name, "> in <tabstops>"}.Text(), "is not a <tabstop>");
             auto found = std::find_if(form.Components.begin(), form.Components.end(),
                                       [&](const auto& each) { return each.Name == name; });
             if (found == form.Components.end()) Fail(where, "names no component");
@@ -282,7 +324,7 @@ private:
     void CheckDeclared(const FormDescription& form) const {
         for (const DeclaredComponent& declared : declaration_.Components) {
             const ComponentDescription* component = form.Find(declared.Name);
-            const std::string where = "<widget name=\"" + std::string(declared.Name) + "\">";
+            const Place where = WidgetPlace(declared.Name);
             if (component == nullptr)
                 Fail(where, "missing; " + std::string(declaration_.ClassName) + " declares it");
             if (component->Kind != declared.Kind)
@@ -293,6 +335,8 @@ private:
     }
 
     const FormDeclaration& declaration_;
+    // The properties of the widget being read: each one's name and element.
+    std::vector<std::pair<std::string_view, const XmlElement*>> properties_;
 };
 
 }  // namespace

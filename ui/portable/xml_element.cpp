@@ -1,20 +1,28 @@
 // SPDX-License-Identifier: MIT
 #include "xml_element.h"
 
+#include <algorithm>
+#include <array>
+#include <cassert>
 #include <cstdint>
+#include <cstring>
+#include <string>
+#include <utility>
 
 namespace kalkulacka {
 
 const XmlElement* XmlElement::Child(std::string_view name) const {
-    for (const auto& child : Children) {
-        if (child->Name == name) return child.get();
+    for (const XmlElement* child : Children) {
+        if (child->Name == name) return child;
     }
     return nullptr;
 }
 
-std::string XmlElement::Attribute(std::string_view name) const {
-    const auto found = Attributes.find(name);
-    return found == Attributes.end() ? std::string() : found->second;
+std::string_view XmlElement::Attribute(std::string_view name) const {
+    for (const XmlAttribute& attribute : Attributes) {
+        if (attribute.Name == name) return attribute.Value;
+    }
+    return {};
 }
 
 namespace {
@@ -37,16 +45,35 @@ void AppendUtf8(std::string& text, std::uint32_t code) {
     }
 }
 
-class Reader {
-public:
-    explicit Reader(std::string_view document) : text_(document) {}
+// The bytes that end a name: space, "=", ">", "/", "<" and the quotes.
+constexpr std::array<bool, 256> kEndsName = [] {
+    std::array<bool, 256> ends{};
+    for (const unsigned char c : std::string_view(" \t\r\n=>/<\"'")) ends[c] = true;
+    return ends;
+}();
 
-    std::unique_ptr<XmlElement> Document() {
+// The bytes where a run of character data may end: "<", "&" and the quotes.
+constexpr std::array<bool, 256> kMayEndText = [] {
+    std::array<bool, 256> ends{};
+    for (const unsigned char c : std::string_view("<&\"'")) ends[c] = true;
+    return ends;
+}();
+
+}  // namespace
+
+class XmlReader {
+    // Bounds the recursion: no description nests anywhere near this deep.
+    static constexpr int kDeepestNesting = 64;
+
+public:
+    explicit XmlReader(std::string_view document) : text_(document) {}
+
+    XmlDocument Document() {
         SkipMisc();
-        auto root = Element();
+        result_.root_ = &Element();
         SkipMisc();
         if (position_ != text_.size()) Fail("text after the root element");
-        return root;
+        return std::move(result_);
     }
 
 private:
@@ -55,7 +82,9 @@ private:
     }
 
     bool StartsWith(std::string_view prefix) const {
-        return text_.substr(position_).starts_with(prefix);
+        // Most looks fail at the first byte: that is tested before the rest.
+        return text_.size() - position_ >= prefix.size() && text_[position_] == prefix.front() &&
+               std::memcmp(text_.data() + position_, prefix.data(), prefix.size()) == 0;
     }
 
     void Expect(std::string_view prefix) {
@@ -71,8 +100,13 @@ private:
 
     static bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
+    // The byte loops below keep the position in a local: the bytes they read
+    // are chars, which may alias any member, so a member would be stored back
+    // at every step.
     void SkipSpace() {
-        while (position_ < text_.size() && IsSpace(text_[position_])) ++position_;
+        std::size_t at = position_;
+        while (at < text_.size() && IsSpace(text_[at])) ++at;
+        position_ = at;
     }
 
     // Spaces, comments, processing instructions and a document type.
@@ -91,41 +125,71 @@ private:
         }
     }
 
-    std::string Name() {
+    std::string_view Name() {
         const auto start = position_;
-        while (position_ < text_.size()) {
-            const char c = text_[position_];
-            if (IsSpace(c) || c == '=' || c == '>' || c == '/' || c == '<' || c == '"' || c == '\'')
-                break;
-            ++position_;
-        }
+        std::size_t at = start;
+        while (at < text_.size() && !kEndsName[static_cast<unsigned char>(text_[at])]) ++at;
+        position_ = at;
         if (position_ == start) Fail("expected a name");
-        return std::string(text_.substr(start, position_ - start));
+        return text_.substr(start, position_ - start);
     }
 
-    // Character data up to the next "<" (or the quote ending an attribute).
-    std::string CharacterData(char end) {
-        std::string data;
+    // Reads the name of an end tag, true when it is `name`. The usual match
+    // is one comparison; anything else is read as Name reads it, for the same
+    // error at the same byte.
+    bool EndName(std::string_view name) {
+        const std::size_t after = position_ + name.size();
+        if (StartsWith(name) && (after == text_.size() || kEndsName[static_cast<unsigned char>(text_[after])])) {
+            position_ = after;
+            return true;
+        }
+        return Name() == name;
+    }
+
+    // The end of the plain run from the position: the next `end` or "&", or
+    // the document's end.
+    std::size_t PlainRunEnd(char end) const {
+        std::size_t at = position_;
+        for (;;) {
+            while (at < text_.size() && !kMayEndText[static_cast<unsigned char>(text_[at])]) ++at;
+            if (at == text_.size() || text_[at] == end || text_[at] == '&') return at;
+            ++at;  // a quote in text, or "<" or the other quote in a value
+        }
+    }
+
+    // Character data up to the next `end` ("<", or the quote ending an
+    // attribute). Most runs hold no reference: they are returned as views of
+    // the document. A run with one is decoded into `decoded` (cleared first),
+    // and the view is of that.
+    std::string_view CharacterData(char end, std::string& decoded) {
+        const std::size_t start = position_;
+        position_ = PlainRunEnd(end);
+        if (position_ == text_.size() || text_[position_] != '&') return text_.substr(start, position_ - start);
+        decoded.assign(text_.substr(start, position_ - start));
+        // A reference may run past `end` (to its ";"), so the end is looked
+        // for afresh after each one, as a byte-by-byte reading would.
         while (position_ < text_.size() && text_[position_] != end) {
             if (text_[position_] == '&') {
-                data += Entity();
+                Entity(decoded);
             } else {
-                data += text_[position_++];
+                const std::size_t run = position_;
+                position_ = PlainRunEnd(end);
+                decoded.append(text_.substr(run, position_ - run));
             }
         }
-        return data;
+        return decoded;
     }
 
-    std::string Entity() {
+    void Entity(std::string& decoded) {
         const auto end = text_.find(';', position_);
         if (end == std::string_view::npos || end - position_ > 12) Fail("bad entity");
         const std::string_view name = text_.substr(position_ + 1, end - position_ - 1);
         position_ = end + 1;
-        if (name == "amp") return "&";
-        if (name == "lt") return "<";
-        if (name == "gt") return ">";
-        if (name == "quot") return "\"";
-        if (name == "apos") return "'";
+        if (name == "amp") return decoded.push_back('&');
+        if (name == "lt") return decoded.push_back('<');
+        if (name == "gt") return decoded.push_back('>');
+        if (name == "quot") return decoded.push_back('"');
+        if (name == "apos") return decoded.push_back('\'');
         if (name.size() >= 2 && name[0] == '#') {
             const bool hexadecimal = name[1] == 'x';
             std::uint32_t code = 0;
@@ -138,53 +202,82 @@ private:
                 code = code * (hexadecimal ? 16 : 10) + static_cast<std::uint32_t>(digit);
             }
             if (code == 0 || code > 0x10FFFF) Fail("bad character reference");
-            std::string character;
-            AppendUtf8(character, code);
-            return character;
+            return AppendUtf8(decoded, code);
         }
         Fail("unknown entity");
     }
 
-    std::unique_ptr<XmlElement> Element() {
-        // Bounds the recursion: no description nests anywhere near this deep.
-        constexpr int deepestNesting = 64;
-        if (depth_ == deepestNesting) Fail("elements nested too deeply");
+    // Keeps decoded text for the document's lifetime. Each byte of the
+    // document is the character data of at most one element or attribute,
+    // and decoding never lengthens text, so one block the document's size
+    // holds it all.
+    std::string_view Keep(std::string_view text) {
+        if (!result_.decoded_) result_.decoded_ = std::make_unique_for_overwrite<char[]>(text_.size());
+        assert(kept_ + text.size() <= text_.size());
+        char* const kept = result_.decoded_.get() + kept_;
+        std::memcpy(kept, text.data(), text.size());
+        kept_ += text.size();
+        return {kept, text.size()};
+    }
+
+    XmlElement& Element() {
+        if (depth_ == kDeepestNesting) Fail("elements nested too deeply");
         struct Nesting {
             int& depth;
             ~Nesting() { --depth; }
         } nesting{++depth_};
         Expect("<");
-        auto element = std::make_unique<XmlElement>();
-        element->Name = Name();
+        XmlElement& element = NewElement();
+        element.Name = Name();
+        attributes_.clear();
         for (;;) {
             SkipSpace();
             if (StartsWith("/>")) {
                 position_ += 2;
+                element.Attributes = KeepAttributes();
                 return element;
             }
             if (StartsWith(">")) {
                 ++position_;
                 break;
             }
-            std::string name = Name();
+            const std::string_view name = Name();
             SkipSpace();
             Expect("=");
             SkipSpace();
             if (position_ >= text_.size() || (text_[position_] != '"' && text_[position_] != '\''))
                 Fail("expected a quoted value");
             const char quote = text_[position_++];
-            std::string value = CharacterData(quote);
+            std::string_view value = CharacterData(quote, scratch_);
             Expect(std::string_view(&quote, 1));
-            element->Attributes[std::move(name)] = std::move(value);
+            if (value.data() == scratch_.data()) value = Keep(value);
+            AddAttribute(name, value);
         }
+        element.Attributes = KeepAttributes();
+        // The text is a view of the document while it is one plain run, as
+        // in nearly every element; otherwise it is composed in the block of
+        // this depth, which keeps its capacity from element to element.
+        std::string& composed = composing_[static_cast<std::size_t>(depth_ - 1)];
+        bool isComposed = false;
+        const auto add = [&](std::string_view run) {
+            if (run.empty()) return;
+            if (!isComposed && element.Text.empty() && run.data() != scratch_.data()) {
+                element.Text = run;
+                return;
+            }
+            if (!isComposed) composed.assign(element.Text);
+            isComposed = true;
+            composed.append(run);
+        };
         for (;;) {
-            element->Text += CharacterData('<');
-            if (position_ >= text_.size()) Fail("unclosed element " + element->Name);
+            add(CharacterData('<', scratch_));
+            if (position_ >= text_.size()) Fail("unclosed element " + std::string(element.Name));
             if (StartsWith("</")) {
                 position_ += 2;
-                if (Name() != element->Name) Fail("mismatched end of " + element->Name);
+                if (!EndName(element.Name)) Fail("mismatched end of " + std::string(element.Name));
                 SkipSpace();
                 Expect(">");
+                if (isComposed) element.Text = Keep(composed);
                 return element;
             }
             if (StartsWith("<!--")) {
@@ -193,25 +286,81 @@ private:
                 position_ += 9;
                 const auto end = text_.find("]]>", position_);
                 if (end == std::string_view::npos) Fail("unclosed CDATA");
-                element->Text += text_.substr(position_, end - position_);
+                add(text_.substr(position_, end - position_));
                 position_ = end + 3;
             } else if (StartsWith("<?")) {
                 SkipPast("?>");
             } else {
-                element->Children.push_back(Element());
+                XmlElement& child = Element();
+                XmlChildren& children = element.Children;
+                if (children.last_ == nullptr) {
+                    children.first_ = &child;
+                } else {
+                    children.last_->NextSibling = &child;
+                }
+                children.last_ = &child;
+                ++children.size_;
             }
         }
+    }
+
+    // Blocks double from 16 elements to 256: a small document takes little,
+    // a large one few blocks.
+    XmlElement& NewElement() {
+        if (elementsLeft_ == 0) {
+            elementBlockSize_ = std::min<std::size_t>(256, elementBlockSize_ * 2);
+            result_.elementBlocks_.push_back(std::make_unique<XmlElement[]>(elementBlockSize_));
+            elementsLeft_ = elementBlockSize_;
+        }
+        return result_.elementBlocks_.back()[elementBlockSize_ - elementsLeft_--];
+    }
+
+    // A name stored twice keeps one entry, holding the last value.
+    void AddAttribute(std::string_view name, std::string_view value) {
+        for (XmlAttribute& attribute : attributes_) {
+            if (attribute.Name == name) {
+                attribute.Value = value;
+                return;
+            }
+        }
+        attributes_.push_back({name, value});
+    }
+
+    // Moves the element's attributes into a block of the document.
+    std::span<const XmlAttribute> KeepAttributes() {
+        if (attributes_.empty()) return {};
+        if (attributesLeft_ < attributes_.size()) {
+            // Blocks double from 16 attributes to 256, as element blocks do.
+            attributeBlockSize_ = std::min<std::size_t>(256, attributeBlockSize_ * 2);
+            const std::size_t size = std::max(attributeBlockSize_, attributes_.size());
+            result_.attributeBlocks_.push_back(std::make_unique<XmlAttribute[]>(size));
+            nextAttribute_ = result_.attributeBlocks_.back().get();
+            attributesLeft_ = size;
+        }
+        XmlAttribute* const kept = nextAttribute_;
+        std::copy(attributes_.begin(), attributes_.end(), kept);
+        nextAttribute_ += attributes_.size();
+        attributesLeft_ -= attributes_.size();
+        return {kept, attributes_.size()};
     }
 
     std::string_view text_;
     std::size_t position_ = 0;
     int depth_ = 0;
+    XmlDocument result_;
+    std::size_t kept_ = 0;  // bytes of decoded text kept so far
+    std::string scratch_;   // the last run that held a reference
+    std::size_t elementBlockSize_ = 8;  // of the last element block
+    std::size_t elementsLeft_ = 0;      // in the last element block
+    std::vector<XmlAttribute> attributes_;  // of the element being read
+    XmlAttribute* nextAttribute_ = nullptr;
+    std::size_t attributeBlockSize_ = 8;  // of the last attribute block, at least
+    std::size_t attributesLeft_ = 0;  // in the last attribute block
+    std::array<std::string, kDeepestNesting> composing_;  // an element's text, at each depth
 };
 
-}  // namespace
-
-std::unique_ptr<XmlElement> ReadXml(std::string_view document) {
-    return Reader(document).Document();
+XmlDocument ReadXml(std::string_view document) {
+    return XmlReader(document).Document();
 }
 
 }  // namespace kalkulacka
