@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -283,6 +284,14 @@ TEST(BigInteger, ShiftsAndMultipliesAtLimbEdges) {
     EXPECT_EQ(pattern.BitsAt(64, 64), 0x0123456789ABCDEFu);
     EXPECT_EQ(pattern.BitsAt(120, 64), 0x01u);
     EXPECT_EQ(pattern.BitLength(), 121);
+
+    // The capacity holds what it claims; beyond it an error, never a write
+    // past the limbs. A shift asks for one limb more than its result.
+    BigInteger largest(1);
+    largest.ShiftLeft(BigInteger::kCapacityBits - 33);
+    EXPECT_EQ(largest.BitLength(), BigInteger::kCapacityBits - 32);
+    BigInteger beyond(1);
+    EXPECT_THROW(beyond.ShiftLeft(BigInteger::kCapacityBits), std::length_error);
 
     // Digit runs on both sides of a 9-digit chunk, zeros inside a chunk.
     for (const std::string_view digits :

@@ -90,7 +90,8 @@ TEST(ReportPolicy, GoesOnAfter) {
     }
 }
 
-// Errors that end the process: with which code, after how many boxes.
+// Errors that end the process: with which code (the specified ones, 0 and
+// 217, written out), after how many boxes.
 TEST(ReportPolicyDeathTest, Ends) {
     struct Case {
         const char* What;
@@ -104,7 +105,7 @@ TEST(ReportPolicyDeathTest, Ends) {
              platform.Answer = ReportAnswer::Cancel;
              policy.HandleException(ConversionError());
          },
-         ExitCodeNormal, "1"},
+         0, "1"},
         {"a second error while the report is shown",
          [](ScriptedPlatform& platform, ErrorReportPolicy& policy) {
              platform.WhileShown = [&] {
@@ -113,25 +114,25 @@ TEST(ReportPolicyDeathTest, Ends) {
              };
              policy.HandleException(ConversionError());
          },
-         ExitCodeNormal, "1"},
+         0, "1"},
         {"a failed start-up, OK",
          [](ScriptedPlatform& platform, ErrorReportPolicy& policy) {
              platform.Answer = ReportAnswer::Ok;
              policy.StartupFailed(std::make_exception_ptr(
                  EResNotFound(FormResourceNotFoundMessage("TKalkulacka"))));
          },
-         ExitCodeStartupFailure, "1"},
+         217, "1"},
         {"a failed start-up, Cancel",
          [](ScriptedPlatform& platform, ErrorReportPolicy& policy) {
              platform.Answer = ReportAnswer::Cancel;
              policy.StartupFailed(ConversionError());
          },
-         ExitCodeStartupFailure, "1"},
+         217, "1"},
         {"a silent abort at start-up",
          [](ScriptedPlatform&, ErrorReportPolicy& policy) {
              policy.StartupFailed(std::make_exception_ptr(EAbort("quiet")));
          },
-         ExitCodeStartupFailure, "0"},
+         217, "0"},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.What);
