@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # running_program_test.sh RUN_UNDER_WINE PREFIX SETUP.exe WORK
-# While the installed Kalkulacka runs, a silent install over it ends with a
-# non-zero exit code and changes nothing: the same files with the same times,
-# the same Add/Remove Programs entry. (The uninstaller's copy of itself, which
-# does the work, refuses too; but uninstall.exe /S ends with 0 before it:
-# still to be mended.)
+# While the installed Kalkulacka runs, a silent install over it and a silent
+# uninstall end with a non-zero exit code and change nothing: the same files
+# with the same times, the same Add/Remove Programs entry. An uninstaller
+# started as "uninstall.exe /S" runs on from a copy of itself and so ends
+# before it, always with 0 (NSIS works so): that copy is awaited and must
+# change nothing; run in place ("_?=" the folder) it gives its exit code.
 set -euo pipefail
 wrapper=$1 prefix=$2 setup=$3 work=$4
 folder=$prefix/drive_c/Program\ Files/Kalkulacka
@@ -46,20 +47,36 @@ echo "ok   the installed program runs"
 state >"$work/before.txt"
 grep -q REG_SZ "$work/before.txt" || fail "no Add/Remove Programs entry after the install"
 
-for step in "install over it:$setup"; do
-  what=${step%%:*} command=${step#*:}
-  code=0
-  run_under_wine "$command" /S || code=$?
-  [ "$code" != 0 ] || fail "a silent $what while the program runs ended with exit code 0"
-  # An uninstaller runs on from a copy of itself: anything it did would
-  # show within a few seconds.
-  deadline=$((SECONDS + 5))
-  while [ $SECONDS -lt $deadline ]; do
-    state >"$work/after.txt"
-    cmp -s "$work/before.txt" "$work/after.txt" ||
-      fail "a silent $what while the program runs changed the install: $(diff "$work/before.txt" "$work/after.txt" | tr '\n' ' ')"
-    sleep 0.5
-  done
-  echo "ok   a silent $what while the program runs: exit code $code, nothing changed"
+# unchanged WHAT: the install is as it was.
+unchanged() {
+  state >"$work/after.txt"
+  cmp -s "$work/before.txt" "$work/after.txt" ||
+    fail "$1 changed the install: $(diff "$work/before.txt" "$work/after.txt" | tr '\n' ' ')"
+}
+
+code=0
+run_under_wine "$setup" /S || code=$?
+[ "$code" != 0 ] || fail "a silent install over the running program ended with exit code 0"
+unchanged "a silent install over the running program"
+echo "ok   a silent install over the running program: exit code $code, nothing changed"
+
+code=0
+# The folder's short name: "_?=" takes the rest of the command line, which
+# Wine would quote where it has a space.
+run_under_wine "$folder/uninstall.exe" /S '_?=C:\PROGRA~1\KALKUL~1' || code=$?
+[ "$code" != 0 ] || fail "a silent uninstall in place while the program runs ended with exit code 0"
+unchanged "a silent uninstall in place while the program runs"
+echo "ok   a silent uninstall in place while the program runs: exit code $code, nothing changed"
+
+run_under_wine "$folder/uninstall.exe" /S || fail "uninstall.exe /S did not start its copy: exit code $?"
+# Its copy, Un_A.exe in the temporary folder, runs under Wine as a process of
+# its own.
+deadline=$((SECONDS + 120))
+sleep 0.5
+while pgrep -f 'Un_[A-Z]\.exe' >/dev/null; do
+  [ $SECONDS -lt $deadline ] || fail "the uninstaller's copy did not end within 120 s"
+  sleep 0.2
 done
+unchanged "a silent uninstall while the program runs"
+echo "ok   a silent uninstall while the program runs: its copy ended, nothing changed"
 echo "running program left untouched"
