@@ -70,6 +70,10 @@ Function .onInit
 !ifdef WIN64
   SetRegView 64
 !endif
+  ; Over an older install: asked before anything else shows.
+  ReadRegStr $0 HKLM "${UNINSTALL_KEY}" "UninstallString"
+  StrCmp $0 "" +2
+    Call WhileKalkulackaRunsOverAnInstall
 FunctionEnd
 
 Function un.onInit
@@ -79,8 +83,9 @@ Function un.onInit
   !insertmacro WhileKalkulackaRuns
 FunctionEnd
 
-; Over an installed Kalkulacka (in the folder chosen) the program must not
-; run; a new install may go ahead.
+; Over an installed Kalkulacka (the one registered, and again in the folder
+; chosen, before any file is written) the program must not run; a new
+; install may go ahead.
 Function WhileKalkulackaRunsOverAnInstall
   !insertmacro WhileKalkulackaRuns
 FunctionEnd

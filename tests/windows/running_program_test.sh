@@ -7,11 +7,13 @@
 # started as "uninstall.exe /S" runs on from a copy of itself and so ends
 # before it, always with 0 (NSIS works so): that copy is awaited and must
 # change nothing; run in place ("_?=" the folder) it gives its exit code.
+# Interactively each asks to close Kalkulacka (Retry, Cancel): Cancel ends it with
+# exit code 2, nothing changed.
 set -euo pipefail
 wrapper=$1 prefix=$2 setup=$3 work=$4
 folder=$prefix/drive_c/Program\ Files/Kalkulacka
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kalkulacka'
-fail() { echo "FAIL $*"; exit 1; }
+fail() { echo "FAIL $*"; import -window root "$work/failure.png" 2>/dev/null || true; exit 1; }
 run_under_wine() { WINEDEBUG=-all "$wrapper" "$prefix" "$@"; }
 rm -rf "$work" && mkdir -p "$work"
 
@@ -30,6 +32,11 @@ state() {
   (cd "$folder" 2>/dev/null && find . -type f -printf '%p %s %T@\n' | sort) || true
   run_under_wine reg query "$key" 2>/dev/null | tr -d '\r' || true
 }
+
+# Whatever an earlier run left installed.
+WINEARCH=win32 "$wrapper" "$prefix"  # creates the prefix (32-bit unless made)
+rm -rf "$folder"
+run_under_wine reg delete "$key" /f >/dev/null 2>&1 || true
 
 run_under_wine "$setup" /S || fail "the first silent install ended with exit code $?"
 [ -f "$folder/kalkulacka.exe" ] || fail "the first install left no kalkulacka.exe"
@@ -79,4 +86,51 @@ while pgrep -f 'Un_[A-Z]\.exe' >/dev/null; do
 done
 unchanged "a silent uninstall while the program runs"
 echo "ok   a silent uninstall while the program runs: its copy ended, nothing changed"
+# --- Interactively. Keys reach Wine only while the pointer is over its
+# window (there is no window manager).
+# window_of PID TITLE: the visible window TITLE, shown within 60 s while PID runs.
+window_of() {
+  local deadline=$((SECONDS + 60)) found
+  until found=$(xdotool search --onlyvisible --name "^$2\$" 2>/dev/null | tail -1) && [ -n "$found" ]; do
+    kill -0 "$1" 2>/dev/null || fail "the program ended before its window $2 showed"
+    [ $SECONDS -lt $deadline ] || fail "no window $2 within 60 s"
+    sleep 0.2
+  done
+  echo "$found"
+}
+# press WINDOW KEY
+press() {
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  xdotool mousemove --sync $((X + WIDTH / 2)) $((Y + 10))
+  xdotool windowfocus --sync "$1"
+  xdotool key "$2"
+}
+# ended PID WHAT: waits (60 s at most) for PID to end; its exit code in code.
+ended() {
+  local deadline=$((SECONDS + 60))
+  while kill -0 "$1" 2>/dev/null; do
+    [ $SECONDS -lt $deadline ] || fail "$2 did not end within 60 s"
+    sleep 0.2
+  done
+  code=0
+  wait "$1" || code=$?
+}
+
+run_under_wine "$setup" &
+setup_pid=$!
+box=$(window_of $setup_pid "Kalkulacka Setup")
+press "$box" Escape
+ended $setup_pid "the install over the running program, cancelled"
+[ "$code" = 2 ] || fail "an install over the running program, cancelled, ended with exit code $code, expected 2"
+unchanged "an install over the running program, cancelled"
+echo "ok   an install over the running program asks to close it; Cancel: exit code 2, nothing changed"
+
+run_under_wine "$folder/uninstall.exe" '_?=C:\PROGRA~1\KALKUL~1' &
+uninstall_pid=$!
+box=$(window_of $uninstall_pid "Kalkulacka Uninstall")
+press "$box" Escape
+ended $uninstall_pid "the uninstall while the program runs, cancelled"
+[ "$code" = 2 ] || fail "an uninstall while the program runs, cancelled, ended with exit code $code, expected 2"
+unchanged "an uninstall while the program runs, cancelled"
+echo "ok   an uninstall while the program runs asks to close it; Cancel: exit code 2, nothing changed"
 echo "running program left untouched"
