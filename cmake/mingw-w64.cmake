@@ -18,3 +18,23 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 # Every executable carries its C and C++ run-times (and winpthreads) inside.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
+
+# Hardened as Windows programs are expected to be: the stack protector; an
+# image that may load at any address (ASLR, with 64-bit addresses on x86-64)
+# and whose data pages never execute (DEP). The linker's time stamp is left
+# out and the tree's paths are mapped to fixed names, so that the same
+# sources give the same bytes wherever they are built.
+string(APPEND CMAKE_C_FLAGS_INIT " -fstack-protector-strong")
+string(APPEND CMAKE_CXX_FLAGS_INIT " -fstack-protector-strong")
+foreach(language C CXX)
+  string(APPEND CMAKE_${language}_FLAGS_INIT
+    " -ffile-prefix-map=${CMAKE_SOURCE_DIR}=kalkulacka -ffile-prefix-map=${CMAKE_BINARY_DIR}=build")
+endforeach()
+string(APPEND CMAKE_EXE_LINKER_FLAGS_INIT
+  " -fstack-protector-strong -Wl,--dynamicbase -Wl,--nxcompat -Wl,--no-insert-timestamp")
+string(APPEND CMAKE_SHARED_LINKER_FLAGS_INIT
+  " -fstack-protector-strong -Wl,--dynamicbase -Wl,--nxcompat -Wl,--no-insert-timestamp")
+if(KALKULACKA_MINGW_PREFIX MATCHES "^x86_64")
+  string(APPEND CMAKE_EXE_LINKER_FLAGS_INIT " -Wl,--high-entropy-va")
+  string(APPEND CMAKE_SHARED_LINKER_FLAGS_INIT " -Wl,--high-entropy-va")
+endif()

@@ -1,11 +1,17 @@
 ; SPDX-License-Identifier: MIT
 ; The Windows installer of Kalkulacka: kalkulacka-setup.exe.
 ; makensis -DVERSION=1.0.0 -DPROGRAM=kalkulacka.exe -DICON=kalkulacka.ico
-;          [-DWIN64] -DOUTPUT=kalkulacka-setup.exe kalkulacka.nsi
+;          -DRUNNING_MUTEX=name [-DWIN64] -DOUTPUT=kalkulacka-setup.exe kalkulacka.nsi
 ; Installs kalkulacka.exe under Program Files with a Start-menu shortcut and
 ; an entry in Add/Remove Programs; /S installs and uninstalls silently. The
 ; uninstaller removes exactly what the installer put in place.
+; While Kalkulacka runs (its mutex RUNNING_MUTEX exists), neither replaces
+; nor removes anything: interactively the user is asked to close it (Retry,
+; Cancel); silently, or on Cancel, they end with exit code 2.
 Unicode true
+!ifdef WIN64
+  Target amd64-unicode
+!endif
 SetCompressor /SOLID lzma
 ManifestDPIAware false
 RequestExecutionLevel admin
@@ -40,19 +46,53 @@ Page instfiles
 UninstPage uninstConfirm
 UninstPage instfiles
 
+; WhileKalkulackaRuns: asks to close Kalkulacka while it runs, until it is
+; closed (Retry) or the user gives up (Cancel, and the only answer when
+; silent): then ends with exit code 2, nothing changed. The mutex is opened,
+; never created; one this user may not open (another user's) also counts.
+!macro WhileKalkulackaRuns
+  retry:
+    System::Call 'kernel32::OpenMutexW(i 0x00100000, i 0, w "${RUNNING_MUTEX}") p .r0 ?e'
+    Pop $1
+    StrCmp $0 0 0 running
+    StrCmp $1 5 running done  ; ERROR_ACCESS_DENIED
+  running:
+    StrCmp $0 0 +2
+      System::Call 'kernel32::CloseHandle(p r0)'
+    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION \
+      "Kalkulacka is running. Close it, then choose Retry." /SD IDCANCEL IDRETRY retry
+    SetErrorLevel 2
+    Quit
+  done:
+!macroend
+
 Function .onInit
 !ifdef WIN64
   SetRegView 64
 !endif
+  ; Over an older install: asked before anything else shows.
+  ReadRegStr $0 HKLM "${UNINSTALL_KEY}" "UninstallString"
+  StrCmp $0 "" +2
+    Call WhileKalkulackaRunsOverAnInstall
 FunctionEnd
 
 Function un.onInit
 !ifdef WIN64
   SetRegView 64
 !endif
+  !insertmacro WhileKalkulackaRuns
+FunctionEnd
+
+; Over an installed Kalkulacka (the one registered, and again in the folder
+; chosen, before any file is written) the program must not run; a new
+; install may go ahead.
+Function WhileKalkulackaRunsOverAnInstall
+  !insertmacro WhileKalkulackaRuns
 FunctionEnd
 
 Section "Kalkulacka"
+  IfFileExists "$INSTDIR\kalkulacka.exe" 0 +2
+    Call WhileKalkulackaRunsOverAnInstall
   SetShellVarContext all
   SetOutPath "$INSTDIR"
   File "/oname=kalkulacka.exe" "${PROGRAM}"

@@ -1,0 +1,136 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# running_program_test.sh RUN_UNDER_WINE PREFIX SETUP.exe WORK
+# While the installed Kalkulacka runs, a silent install over it and a silent
+# uninstall end with a non-zero exit code and change nothing: the same files
+# with the same times, the same Add/Remove Programs entry. An uninstaller
+# started as "uninstall.exe /S" runs on from a copy of itself and so ends
+# before it, always with 0 (NSIS works so): that copy is awaited and must
+# change nothing; run in place ("_?=" the folder) it gives its exit code.
+# Interactively each asks to close Kalkulacka (Retry, Cancel): Cancel ends it with
+# exit code 2, nothing changed.
+set -euo pipefail
+wrapper=$1 prefix=$2 setup=$3 work=$4
+folder=$prefix/drive_c/Program\ Files/Kalkulacka
+key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kalkulacka'
+fail() { echo "FAIL $*"; import -window root "$work/failure.png" 2>/dev/null || true; exit 1; }
+run_under_wine() { WINEDEBUG=-all "$wrapper" "$prefix" "$@"; }
+rm -rf "$work" && mkdir -p "$work"
+
+exec 8< <(Xvfb -displayfd 9 -screen 0 1024x768x24 -noreset -nolisten tcp 9>&1 2>/dev/null)
+xvfb_pid=$!
+read -r -t 60 display <&8 || fail "Xvfb did not start"
+export DISPLAY=:$display
+stop_wine() { WINEPREFIX=$prefix wineserver -k 2>/dev/null || true; }
+program_pid=
+cleanup() { [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null; stop_wine; kill "$xvfb_pid" 2>/dev/null || true; }
+trap cleanup EXIT
+stop_wine
+
+# state: what an install is: its files with their times, and its entry.
+state() {
+  (cd "$folder" 2>/dev/null && find . -type f -printf '%p %s %T@\n' | sort) || true
+  run_under_wine reg query "$key" 2>/dev/null | tr -d '\r' || true
+}
+
+# Whatever an earlier run left installed.
+WINEARCH=win32 "$wrapper" "$prefix"  # creates the prefix (32-bit unless made)
+rm -rf "$folder"
+run_under_wine reg delete "$key" /f >/dev/null 2>&1 || true
+
+run_under_wine "$setup" /S || fail "the first silent install ended with exit code $?"
+[ -f "$folder/kalkulacka.exe" ] || fail "the first install left no kalkulacka.exe"
+echo "ok   installed"
+
+run_under_wine "$folder/kalkulacka.exe" &
+program_pid=$!
+deadline=$((SECONDS + 120))
+until xdotool search --onlyvisible --name '^Kalkulacka$' >/dev/null 2>&1; do
+  kill -0 "$program_pid" 2>/dev/null || fail "the installed program ended before its window showed"
+  [ $SECONDS -lt $deadline ] || fail "no window Kalkulacka within 120 s"
+  sleep 0.2
+done
+echo "ok   the installed program runs"
+state >"$work/before.txt"
+grep -q REG_SZ "$work/before.txt" || fail "no Add/Remove Programs entry after the install"
+
+# unchanged WHAT: the install is as it was.
+unchanged() {
+  state >"$work/after.txt"
+  cmp -s "$work/before.txt" "$work/after.txt" ||
+    fail "$1 changed the install: $(diff "$work/before.txt" "$work/after.txt" | tr '\n' ' ')"
+}
+
+code=0
+run_under_wine "$setup" /S || code=$?
+[ "$code" != 0 ] || fail "a silent install over the running program ended with exit code 0"
+unchanged "a silent install over the running program"
+echo "ok   a silent install over the running program: exit code $code, nothing changed"
+
+code=0
+# The folder's short name: "_?=" takes the rest of the command line, which
+# Wine would quote where it has a space.
+run_under_wine "$folder/uninstall.exe" /S '_?=C:\PROGRA~1\KALKUL~1' || code=$?
+[ "$code" != 0 ] || fail "a silent uninstall in place while the program runs ended with exit code 0"
+unchanged "a silent uninstall in place while the program runs"
+echo "ok   a silent uninstall in place while the program runs: exit code $code, nothing changed"
+
+run_under_wine "$folder/uninstall.exe" /S || fail "uninstall.exe /S did not start its copy: exit code $?"
+# Its copy, Un_A.exe in the temporary folder, runs under Wine as a process of
+# its own.
+deadline=$((SECONDS + 120))
+sleep 0.5
+while pgrep -f 'Un_[A-Z]\.exe' >/dev/null; do
+  [ $SECONDS -lt $deadline ] || fail "the uninstaller's copy did not end within 120 s"
+  sleep 0.2
+done
+unchanged "a silent uninstall while the program runs"
+echo "ok   a silent uninstall while the program runs: its copy ended, nothing changed"
+# --- Interactively. Keys reach Wine only while the pointer is over its
+# window (there is no window manager).
+# window_of PID TITLE: the visible window TITLE, shown within 60 s while PID runs.
+window_of() {
+  local deadline=$((SECONDS + 60)) found
+  until found=$(xdotool search --onlyvisible --name "^$2\$" 2>/dev/null | tail -1) && [ -n "$found" ]; do
+    kill -0 "$1" 2>/dev/null || fail "the program ended before its window $2 showed"
+    [ $SECONDS -lt $deadline ] || fail "no window $2 within 60 s"
+    sleep 0.2
+  done
+  echo "$found"
+}
+# press WINDOW KEY
+press() {
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  xdotool mousemove --sync $((X + WIDTH / 2)) $((Y + 10))
+  xdotool windowfocus --sync "$1"
+  xdotool key "$2"
+}
+# ended PID WHAT: waits (60 s at most) for PID to end; its exit code in code.
+ended() {
+  local deadline=$((SECONDS + 60))
+  while kill -0 "$1" 2>/dev/null; do
+    [ $SECONDS -lt $deadline ] || fail "$2 did not end within 60 s"
+    sleep 0.2
+  done
+  code=0
+  wait "$1" || code=$?
+}
+
+run_under_wine "$setup" &
+setup_pid=$!
+box=$(window_of $setup_pid "Kalkulacka Setup")
+press "$box" Escape
+ended $setup_pid "the install over the running program, cancelled"
+[ "$code" = 2 ] || fail "an install over the running program, cancelled, ended with exit code $code, expected 2"
+unchanged "an install over the running program, cancelled"
+echo "ok   an install over the running program asks to close it; Cancel: exit code 2, nothing changed"
+
+run_under_wine "$folder/uninstall.exe" '_?=C:\PROGRA~1\KALKUL~1' &
+uninstall_pid=$!
+box=$(window_of $uninstall_pid "Kalkulacka Uninstall")
+press "$box" Escape
+ended $uninstall_pid "the uninstall while the program runs, cancelled"
+[ "$code" = 2 ] || fail "an uninstall while the program runs, cancelled, ended with exit code $code, expected 2"
+unchanged "an uninstall while the program runs, cancelled"
+echo "ok   an uninstall while the program runs asks to close it; Cancel: exit code 2, nothing changed"
+echo "running program left untouched"
