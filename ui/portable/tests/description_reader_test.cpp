@@ -265,7 +265,9 @@ TEST(XmlReader, RejectsTextThatIsNotWellFormed) {
           std::string("<a>&#:;</a>"), std::string("<a>&#x@;</a>"), std::string("<a>&#x`;</a>"),
           std::string("<a>&#xG;</a>"), std::string("<a>&#x0;</a>"), std::string("<a>&#1114112;</a>"),
           std::string("<a>&#x100000041;</a>"), std::string("<a>&#4294967361;</a>"),
-          std::string("<a>&#00000000065;</a>"), std::string("<a>&#65</a>")}) {
+          std::string("<a>&#00000000065;</a>"), std::string("<a>&#65</a>"),
+          // Ending inside a name.
+          std::string("<ab"), std::string("<a b"), std::string("<a></ab")}) {
         SCOPED_TRACE(document);
         EXPECT_THROW(ReadXml(document), XmlError);
     }
