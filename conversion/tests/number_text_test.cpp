@@ -292,6 +292,16 @@ TEST(BigInteger, ShiftsAndMultipliesAtLimbEdges) {
     EXPECT_EQ(largest.BitLength(), BigInteger::kCapacityBits - 32);
     BigInteger beyond(1);
     EXPECT_THROW(beyond.ShiftLeft(BigInteger::kCapacityBits), std::length_error);
+    // A carry out of the top limb in use takes the one limb left: 2^16608 - 1
+    // (every bit of all limbs but the last set) plus one is 2^16608.
+    BigInteger allOnes(1);
+    allOnes.ShiftLeft(BigInteger::kCapacityBits - 33);
+    allOnes.MultiplyBy(2);
+    allOnes.Subtract(BigInteger(1));
+    ASSERT_EQ(allOnes.BitLength(), BigInteger::kCapacityBits - 32);
+    allOnes.Add(1);
+    EXPECT_EQ(allOnes.BitLength(), BigInteger::kCapacityBits - 31);
+    EXPECT_FALSE(allOnes.AnyBitBelow(BigInteger::kCapacityBits - 32));
 
     // Digit runs on both sides of a 9-digit chunk, zeros inside a chunk.
     for (const std::string_view digits :

@@ -138,6 +138,8 @@ TEST(DescriptionReader, NamesTheElementAndTheFault) {
         {"no window", "<ui><class>TSample</class></ui>", "<ui>: has no <widget>"},
         {"window without place", Changed(valid, Rect(10, -20, 300, 200), ""),
          "<widget name=\"Sample\">: has no <property name=\"geometry\">"},
+        {"component without place", Changed(valid, Rect(5, 6, 7, 8), ""),
+         "<widget name=\"Caption\">: has no <property name=\"geometry\">"},
         {"declared component missing", Changed(valid, goWidget, ""),
          "<widget name=\"Go\">: missing; TSample declares it"},
         {"declared component of another kind",
