@@ -15,6 +15,7 @@
 #include "big_integer.h"
 #include "exact_cases.h"
 #include "extended_bits.h"
+#include "reciprocal_powers_of_five.h"
 #include "wide_integer.h"
 
 using namespace kalkulacka;
@@ -289,6 +290,30 @@ TEST(BigInteger, ShiftsAndMultipliesAtLimbEdges) {
          {"0", "7", "123456789", "1234567890", "999999999999999999", "1000000000000000000",
           "1000000000000000001", "4294967296", "18446744073709551616"}) {
         EXPECT_EQ(BigInteger::FromDecimalDigits(digits).ToDecimalDigits(), digits);
+    }
+}
+
+// Each stored reciprocal is ceil(2^(b + 127) / 5^k), b the bit length of 5^k:
+// R * 5^k reaches 2^(b + 127) and (R - 1) * 5^k stays below it, in exact
+// big-integer arithmetic.
+TEST(ReciprocalPowersOfFive, AreTheCeilingsOfTheirQuotients) {
+    for (int k = 1; k <= kLargestReciprocalExponent; ++k) {
+        SCOPED_TRACE(k);
+        const int bits = PowerOfFiveBitLength(k);
+        EXPECT_EQ(BigInteger::PowerOfFive(k).BitLength(), bits);
+        const UInt128& reciprocal = kReciprocalPowersOfFive[k];
+        BigInteger product(reciprocal.High);
+        product.ShiftLeft(32);
+        product.Add(static_cast<std::uint32_t>(reciprocal.Low >> 32));
+        product.ShiftLeft(32);
+        product.Add(static_cast<std::uint32_t>(reciprocal.Low));
+        EXPECT_EQ(product.BitLength(), 128);
+        product.MultiplyByPowerOfFive(k);
+        BigInteger bound(1);
+        bound.ShiftLeft(bits + 127);
+        EXPECT_GE(Compare(product, bound), 0);
+        product.Subtract(BigInteger::PowerOfFive(k));
+        EXPECT_LT(Compare(product, bound), 0);
     }
 }
 
