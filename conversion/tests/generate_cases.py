@@ -191,6 +191,10 @@ def number_text_values():
                1.2345678901234567e20, 1e22, 1e23, 2.0**69 * 5**22, 1e300, 2.0**1023, 9.999999999999999e307,
                1.700000000000085e100, 1.7000000000000346e200, 8.5000000000000049e307, 4.500000000000025e290,
                -6.5000000000000845e156]
+    # Values whose product m * R carries from its middle 64-bit word into its
+    # top one (about one large value in 2,000), where losing the carry would
+    # show in the 15 digits.
+    values += [8.838558144479647e256, 3.4697197141580954e107]
     return values
 
 
