@@ -250,8 +250,8 @@ bool Divide(const BigInteger& dividend, const BigInteger& divisor, BigInteger& q
         for (int i = 0; i < n; ++i) {
             const std::uint64_t product = estimate * v[i] + carry;
             carry = product >> 32;
-            const std::int64_t difference =
-                static_cast<std::int64_t>(u[i + j]) - borrow - static_cast<std::int64_t>(product & 0xFFFFFFFFu);
+            const std::int64_t difference = static_cast<std::int64_t>(u[i + j]) - borrow -
+                                            static_cast<std::int64_t>(product & 0xFFFFFFFFu);
             u[i + j] = static_cast<std::uint32_t>(difference);
             borrow = difference < 0 ? 1 : 0;
         }
