@@ -215,22 +215,63 @@ bool Divide(const BigInteger& dividend, const BigInteger& divisor, BigInteger& q
         quotient = dividend;
         return quotient.DivideBy(divisor.limbs_[0]) != 0;
     }
-    // Schoolbook binary long division. The callers ask for quotients of
-    // about 66 bits, so the loop runs that many times whatever the sizes.
-    const int quotientBits = dividend.BitLength() - divisor.BitLength() + 1;
-    if (quotientBits <= 0) return !dividend.IsZero();
+    if (Compare(dividend, divisor) < 0) return !dividend.IsZero();
+    // Schoolbook long division a limb at a time (Knuth's algorithm D). Both
+    // are first shifted so that the divisor's top limb has its top bit set:
+    // then the quotient limb estimated from the top two limbs of the
+    // remainder and the divisor's top limb is at most 2 too large, and the
+    // test against the divisor's second limb leaves it at most 1 too large.
+    const int n = divisor.size_;
+    const int m = dividend.size_ - n;
+    const int normalization = std::countl_zero(divisor.limbs_[n - 1]);
+    BigInteger normalizedDivisor = divisor;
+    normalizedDivisor.ShiftLeft(normalization);
     BigInteger remainder = dividend;
-    BigInteger shiftedDivisor = divisor;
-    shiftedDivisor.ShiftLeft(quotientBits - 1);
-    for (int bit = quotientBits - 1; bit >= 0; --bit) {
-        quotient.ShiftLeft(1);
-        if (Compare(remainder, shiftedDivisor) >= 0) {
-            remainder.Subtract(shiftedDivisor);
-            quotient.Add(1);
+    remainder.ShiftLeft(normalization);
+    remainder.CheckCapacity(m + n + 1);
+    // The shifted dividend may or may not have gained a limb; give it m + n + 1.
+    std::fill(remainder.limbs_.begin() + remainder.size_, remainder.limbs_.begin() + m + n + 1, 0u);
+    const std::uint32_t* v = normalizedDivisor.limbs_.data();
+    std::uint32_t* u = remainder.limbs_.data();
+    constexpr std::uint64_t kBase = std::uint64_t{1} << 32;
+    for (int j = m; j >= 0; --j) {
+        const std::uint64_t top = (std::uint64_t{u[j + n]} << 32) | u[j + n - 1];
+        std::uint64_t estimate = top / v[n - 1];
+        std::uint64_t rest = top % v[n - 1];
+        while (estimate >= kBase || estimate * v[n - 2] > ((rest << 32) | u[j + n - 2])) {
+            --estimate;
+            rest += v[n - 1];
+            if (rest >= kBase) break;
         }
-        shiftedDivisor.ShiftRightByOne();
+        // u[j .. j + n] -= estimate * v, with a final borrow meaning the
+        // estimate was still one too large.
+        std::uint64_t carry = 0;
+        std::int64_t borrow = 0;
+        for (int i = 0; i < n; ++i) {
+            const std::uint64_t product = estimate * v[i] + carry;
+            carry = product >> 32;
+            const std::int64_t difference = static_cast<std::int64_t>(u[i + j]) - borrow -
+                                            static_cast<std::int64_t>(product & 0xFFFFFFFFu);
+            u[i + j] = static_cast<std::uint32_t>(difference);
+            borrow = difference < 0 ? 1 : 0;
+        }
+        const std::int64_t topDifference =
+            static_cast<std::int64_t>(u[j + n]) - borrow - static_cast<std::int64_t>(carry);
+        u[j + n] = static_cast<std::uint32_t>(topDifference);
+        if (topDifference < 0) {
+            --estimate;
+            std::uint64_t sum = 0;
+            for (int i = 0; i < n; ++i) {
+                sum = std::uint64_t{u[i + j]} + v[i] + (sum >> 32);
+                u[i + j] = static_cast<std::uint32_t>(sum);
+            }
+            u[j + n] = static_cast<std::uint32_t>(u[j + n] + (sum >> 32));
+        }
+        quotient.limbs_[j] = static_cast<std::uint32_t>(estimate);
     }
-    return !remainder.IsZero();
+    quotient.size_ = m + 1;
+    quotient.Trim();
+    return std::any_of(u, u + n, [](std::uint32_t limb) { return limb != 0; });
 }
 
 void BigInteger::Trim() {

@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "double_to_decimal.h"
 
+#include <array>
 #include <bit>
+#include <cassert>
 #include <cstddef>
+#include <cstdint>
 #include <utility>
 
 #include "big_integer.h"
 #include "decimal_rounding.h"
+#include "reciprocal_powers_of_five.h"
 #include "wide_integer.h"
 
 namespace kalkulacka {
@@ -91,6 +95,54 @@ bool SmallValueDigits(const BinaryValue& value, std::string& digits, int& expone
     return true;
 }
 
+// A 192-bit unsigned integer, least significant word first.
+using UInt192 = std::array<std::uint64_t, 3>;
+
+UInt192 MultiplyByReciprocal(std::uint64_t left, const UInt128& right) {
+    const UInt128 low = MultiplyWide(left, right.Low);
+    const UInt128 high = MultiplyWide(left, right.High);
+    const std::uint64_t middle = low.High + high.Low;
+    return {low.Low, middle, high.High + (middle < low.High ? 1 : 0)};
+}
+
+// The 64 bits of value from position up (zeros above the top), for
+// 0 <= position < 192.
+std::uint64_t BitsFrom(const UInt192& value, int position) {
+    const int word = position / 64;
+    const int offset = position % 64;
+    std::uint64_t bits = value[word] >> offset;
+    if (offset != 0 && word + 1 < 3) bits |= value[word + 1] << (64 - offset);
+    return bits;
+}
+
+// The same 18 or 19 leading digits and sticky "1" for a value too large for
+// 128 bits. With k = lowerPowerOfTen - 17, the digits are those of the
+// quotient V = m * 2^e / 10^k = m * 2^(e - k) / 5^k, which has 18 or 19
+// integer digits. The table's R = ceil(2^(b + 127) / 5^k), b the bit length
+// of 5^k, turns the division into one wide multiplication:
+// A = m * R / 2^s with s = k + b + 127 - e. Since R exceeds 2^(b + 127) / 5^k
+// by less than 1, A exceeds V by less than m / 2^s, and 5^k < 2^b makes that
+// less than V / 2^127 < 2^-63 (V < 2^64). So when A's fraction is at least
+// 2^-63, V lies strictly between floor(A) and floor(A) + 1: its digits are
+// floor(A) and it is inexact. Otherwise V may be an integer (10^22 is), and
+// the exact path decides.
+bool LargeValueDigits(const BinaryValue& value, std::string& digits, int& exponent) {
+    const int bits = std::bit_width(value.Mantissa) + value.Exponent;
+    const int lowerPowerOfTen = ((bits - 1) * 78913) >> 18;
+    const int k = lowerPowerOfTen - 17;
+    if (value.Exponent <= 0 || k < 1 || k > kLargestReciprocalExponent) return false;
+    const int shift = k + PowerOfFiveBitLength(k) + 127 - value.Exponent;
+    // 10^17 <= A < 2^64 and m * R < 2^192 bound the shift.
+    assert(shift >= 64 && shift < 192);
+    const UInt192 product = MultiplyByReciprocal(value.Mantissa, kReciprocalPowersOfFive[k]);
+    const std::uint64_t fractionTop63 = BitsFrom(product, shift - 63) & ~(std::uint64_t{1} << 63);
+    if (fractionTop63 == 0) return false;
+    digits = std::to_string(BitsFrom(product, shift));
+    digits += '1';
+    exponent = k - 1;
+    return true;
+}
+
 }  // namespace
 
 ScientificDigits NumberTextDigits(const BinaryValue& value) {
@@ -102,7 +154,8 @@ ScientificDigits NumberTextDigits(const BinaryValue& value) {
 
     std::string digits;
     int exponent = 0;
-    if (!LeadingDigits(value, digits, exponent) && !SmallValueDigits(value, digits, exponent)) {
+    if (!LeadingDigits(value, digits, exponent) && !SmallValueDigits(value, digits, exponent) &&
+        !LargeValueDigits(value, digits, exponent)) {
         // The exact decimal expansion: m * 2^e is an integer times 2^e for
         // e >= 0, and m * 5^-e * 10^e otherwise.
         BigInteger exact(value.Mantissa);

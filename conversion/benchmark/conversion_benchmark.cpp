@@ -47,10 +47,12 @@ const std::vector<std::string> kExtremeAmounts = {
 
 // Numbers to write at the far ends of the double range: the largest, the
 // smallest normal and subnormal, a subnormal with few digits and one with
-// seventeen.
+// seventeen; large values from just above 2^64 up, one (10^22) an exact
+// multiple of the power of ten its digits are taken at.
 const std::vector<double> kExtremeValues = {
     1.7976931348623157e308, 2.2250738585072014e-308, 4.9406564584124654e-324,
     1e-310, 2.2250738585072009e-308, 1e300, 1.2345678901234567e-200,
+    1.8446744073709552e19, 1e22, 1.2345678901234567e100, 8.838558144479647e256,
 };
 
 // Runs call on each input in turn, one input per iteration.

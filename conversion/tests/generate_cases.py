@@ -182,6 +182,19 @@ def number_text_values():
     # 2^bits, so that an estimate of the decimal exponent from 2^bits
     # instead of 2^(bits - 1) would be one too high.
     values += [9.300000000000205, 0.09300000000000265, 850.5000000000415]
+    # Large values, whose digits come from one multiplication by a 128-bit
+    # reciprocal of 5^k: at the path's lower end (2^64, just above and below
+    # 10^19), the carries above at other magnitudes, the largest powers of
+    # two and ten, and exact quotients (10^22 / 10^5 = 10^17, 2^69 * 5^22 /
+    # 10^5) that the exact path must decide.
+    values += [18446744073709551616.0, 1e19, 10000000000000002048.0, 9.999999999999998e18, 2**75 + 2**23,
+               1.2345678901234567e20, 1e22, 1e23, 2.0**69 * 5**22, 1e300, 2.0**1023, 9.999999999999999e307,
+               1.700000000000085e100, 1.7000000000000346e200, 8.5000000000000049e307, 4.500000000000025e290,
+               -6.5000000000000845e156]
+    # Values whose product m * R carries from its middle 64-bit word into its
+    # top one (about one large value in 2,000), where losing the carry would
+    # show in the 15 digits.
+    values += [8.838558144479647e256, 3.4697197141580954e107]
     return values
 
 

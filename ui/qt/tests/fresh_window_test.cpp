@@ -194,6 +194,34 @@ private slots:
         QCOMPARE(shown.pixelColor(100, 950), windowColour);  // below it
     }
 
+    // Enlarged, the window shows every pixel of the picture it can ever show
+    // (to the picture's last shown column, 1375, and its last row, 876)
+    // exactly as the whole picture decoded at once has them, wherever no
+    // control covers it; what it showed before stays as it was.
+    void enlargedShowsWholePicture() {
+        const QImage before = window->grab().toImage();
+        window->resize(1000, 1000);
+        QTRY_COMPARE(window->size(), QSize(1000, 1000));
+        const QImage shown = window->grab().toImage();
+        const QImage picture(QStringLiteral(":/images/background.jpg"));
+        const QPoint pictureOrigin(744, 0);  // the picture's pixel drawn at the window's (0, 0)
+        QCOMPARE(shown.pixelColor(QPoint(1365, 876) - pictureOrigin), picture.pixelColor(1365, 876));
+        QCOMPARE(shown.pixelColor(QPoint(1375, 100) - pictureOrigin), picture.pixelColor(1375, 100));
+        int compared = 0;
+        for (int y = 0; y < 877; ++y) {
+            for (int x = 0; x < 632; ++x) {
+                const QPoint point(x, y);
+                if (window->childAt(point) != window->Image1) continue;
+                if (shown.pixel(point) != picture.pixel(point + pictureOrigin))
+                    QFAIL(qPrintable(QStringLiteral("picture differs at (%1, %2)").arg(x).arg(y)));
+                ++compared;
+            }
+        }
+        QVERIFY(compared > 500000);  // nearly all of the 632 × 877 pixels
+        for (const QPoint point : {QPoint(0, 0), QPoint(621, 440), QPoint(300, 20), QPoint(200, 400)})
+            QCOMPARE(shown.pixelColor(point), before.pixelColor(point));
+    }
+
     void windowIcon() {
         const QList<QSize> sizes = window->windowIcon().availableSizes();
         for (const int side : {16, 32, 48, 64, 128, 256})

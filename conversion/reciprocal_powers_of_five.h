@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// Reciprocals of the powers of five, computed once (by
+// generate_reciprocal_powers_of_five.py), to 128 bits rounded up:
+// kReciprocalPowersOfFive[k] = ceil(2^(b + 127) / 5^k), where b is the bit
+// length of 5^k, so each lies strictly between 2^127 and 2^128.
+
+#include <array>
+#include <bit>
+
+#include "wide_integer.h"
+
+namespace kalkulacka {
+
+inline constexpr int kLargestReciprocalExponent = 291;
+
+extern const std::array<UInt128, kLargestReciprocalExponent + 1> kReciprocalPowersOfFive;
+
+// The bit length of 5^k: floor(k * log2(5)) + 1, by a fixed-point log2(5)
+// (1217359 / 2^19) exact for 0 <= k <= 3528.
+constexpr int PowerOfFiveBitLength(int k) { return ((k * 1217359) >> 19) + 1; }
+
+}  // namespace kalkulacka
