@@ -38,8 +38,32 @@ std::optional<std::string> ReportedMessage(std::exception_ptr error);
 // The message with a full stop appended unless it is empty or has one.
 std::string WithFullStop(std::string message);
 
-// The whole text of the report box; lineBreak is the platform's ("\n" or "\r\n").
-std::string ErrorReportText(const std::string& message, std::string_view lineBreak);
+// What the report of an escaped error looks like.
+enum class ExceptionDialogKind {
+    aedOkCancelDialog,  // message, the two "Press ..." lines, "&OK" and "Cancel"
+    aedOkMessageBox,    // the bare message with an OK button; never ends the program
+};
+
+// The report as its box shows it, in parts: the box puts the message where it
+// may scroll and the closing lines below it, always whole.
+struct ErrorReport {
+    ExceptionDialogKind Kind = ExceptionDialogKind::aedOkCancelDialog;
+    // With its full stop; a NUL in it is shown as the symbol for NUL, "\u2400",
+    // since a NUL would end the text a window system shows.
+    std::string Message;
+    // The two "Press ..." lines, or none for aedOkMessageBox.
+    std::string ClosingLines;
+    // The platform's ("\n" or "\r\n"), between the lines of the report.
+    std::string LineBreak;
+
+    // The whole report, as Ctrl+C copies it: the message, an empty line and
+    // the closing lines.
+    std::string WholeText() const;
+};
+
+// The report of that kind for an escaped error's message.
+ErrorReport ComposeErrorReport(ExceptionDialogKind kind, const std::string& message,
+                               std::string_view lineBreak);
 
 inline constexpr std::string_view ErrorReportOkCaption = "&OK";
 inline constexpr std::string_view ErrorReportCancelCaption = "Cancel";

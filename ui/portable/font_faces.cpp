@@ -26,4 +26,9 @@ std::string FaceToAskFor(std::string_view storedFace,
     return std::string(face);
 }
 
+bool IsStoredFace(std::string_view storedFace, std::string_view askedFace) {
+    if (askedFace == storedFace) return true;
+    return storedFace.starts_with('@') && askedFace == storedFace.substr(1);
+}
+
 }  // namespace kalkulacka

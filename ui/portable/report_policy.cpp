@@ -26,10 +26,8 @@ bool ErrorReportPolicy::Report(const std::string& message) {
     // as much as while the box is shown.
     reporting_ = true;
     if (debugLog_) AppendHandleExceptionToDebugLog(*debugLog_, message, platform_.Backtrace());
-    const std::string text = ExceptionDialog == ExceptionDialogKind::aedOkMessageBox
-                                 ? WithFullStop(message)
-                                 : ErrorReportText(message, lineBreak_);
-    const ReportAnswer answer = platform_.ShowBox(ExceptionDialog, title_, text);
+    const ReportAnswer answer =
+        platform_.ShowBox(ComposeErrorReport(ExceptionDialog, message, lineBreak_), title_);
     reporting_ = false;
     return answer == ReportAnswer::Ok || ExceptionDialog == ExceptionDialogKind::aedOkMessageBox;
 }

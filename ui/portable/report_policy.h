@@ -10,15 +10,10 @@
 #include <string_view>
 #include <vector>
 
+#include "error_report.h"
 #include "window_view.h"
 
 namespace kalkulacka {
-
-// What the report of an escaped error looks like.
-enum class ExceptionDialogKind {
-    aedOkCancelDialog,  // message, the two "Press ..." lines, "&OK" and "Cancel"
-    aedOkMessageBox,    // the bare message with an OK button; never ends the program
-};
 
 // How the user closed the box: Cancel also stands for Esc and for closing it.
 enum class ReportAnswer { Ok, Cancel };
@@ -26,11 +21,10 @@ enum class ReportAnswer { Ok, Cancel };
 class ReportPlatform {
 public:
     virtual ~ReportPlatform() = default;
-    // Shows the modal box with the error icon and that caption and text, with
-    // "&OK" (the default) and "Cancel" for aedOkCancelDialog, with OK only for
-    // aedOkMessageBox; returns once the user has closed it.
-    virtual ReportAnswer ShowBox(ExceptionDialogKind kind, const std::string& caption,
-                                 const std::string& text) = 0;
+    // Shows the modal box with the error icon, that caption and the report,
+    // with "&OK" (the default) and "Cancel" for aedOkCancelDialog, with OK
+    // only for aedOkMessageBox; returns once the user has closed it.
+    virtual ReportAnswer ShowBox(const ErrorReport& report, const std::string& caption) = 0;
     // The calling thread's stack, innermost frame first, one line per frame.
     virtual std::vector<std::string> Backtrace() = 0;
     // Ends the process at once with that exit code, running no destructor.

@@ -54,8 +54,7 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    ReportAnswer ShowBox(ExceptionDialogKind kind, const std::string& caption,
-                         const std::string& text) override;
+    ReportAnswer ShowBox(const ErrorReport& report, const std::string& caption) override;
     std::vector<std::string> Backtrace() override;
     [[noreturn]] void EndProcess(int exitCode) override;
 

@@ -18,7 +18,6 @@
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 #include "error_report.h"
 #include "report_message_area.h"
@@ -218,18 +217,16 @@ private:
     QSize size_;
 };
 
-// The report's text split into the message and the closing lines, which
-// follow the message's last empty line.
-std::pair<QString, QString> MessageAndClosingLines(const QString& text) {
-    const qsizetype split = text.lastIndexOf(QStringLiteral("\n\n"));
-    if (split < 0) return {text, QString()};
-    return {text.left(split), text.mid(split + 2)};
-}
 }  // namespace
 
-bool ShowErrorReportBox(QWidget* parent, const QString& caption, const QString& text) {
-    const auto [message, closingLines] = MessageAndClosingLines(text);
-    ReportBox box(parent, caption, message, closingLines);
+bool ShowErrorReportBox(QWidget* parent, const QString& caption, const ErrorReport& report) {
+    ReportBox box(parent, caption, QString::fromStdString(report.Message),
+                  QString::fromStdString(report.ClosingLines));
+    if (report.Kind == ExceptionDialogKind::aedOkMessageBox) {
+        box.addButton(QMessageBox::Ok);
+        box.exec();
+        return true;
+    }
     QPushButton* ok =
         box.addButton(QString::fromUtf8(ErrorReportOkCaption), QMessageBox::AcceptRole);
     QPushButton* cancel =
@@ -238,12 +235,6 @@ bool ShowErrorReportBox(QWidget* parent, const QString& caption, const QString& 
     box.setEscapeButton(cancel);
     box.exec();
     return box.clickedButton() == ok;
-}
-
-void ShowBareMessageBox(QWidget* parent, const QString& caption, const QString& text) {
-    ReportBox box(parent, caption, text, QString());
-    box.addButton(QMessageBox::Ok);
-    box.exec();
 }
 
 }  // namespace kalkulacka

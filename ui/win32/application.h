@@ -41,8 +41,7 @@ public:
     [[noreturn]] void StartupFailed(std::exception_ptr error) noexcept;
 
 private:
-    ReportAnswer ShowBox(ExceptionDialogKind kind, const std::string& caption,
-                         const std::string& text) override;
+    ReportAnswer ShowBox(const ErrorReport& report, const std::string& caption) override;
     std::vector<std::string> Backtrace() override;
     [[noreturn]] void EndProcess(int exitCode) override;
 

@@ -95,9 +95,7 @@ bool FaceInstalled(const std::wstring& face) {
 HFONT CreateDescribedFont(const FontDescription& font) {
     const auto installed = [](std::string_view face) { return FaceInstalled(Wide(face)); };
     const std::string asked = FaceToAskFor(font.Face, installed);
-    const std::string_view withoutMark =
-        std::string_view(font.Face).substr(font.Face.starts_with('@') ? 1 : 0);
-    const bool storedFace = (asked == font.Face || asked == withoutMark) && installed(asked);
+    const bool storedFace = IsStoredFace(font.Face, asked) && installed(asked);
     const BYTE charset = storedFace ? CharsetOf(font.Charset) : DEFAULT_CHARSET;
     return CreateFontW(font.Height, 0, 0, 0, font.Bold ? FW_BOLD : FW_NORMAL, font.Italic, FALSE,
                        FALSE, charset, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,

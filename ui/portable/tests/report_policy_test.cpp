@@ -33,9 +33,8 @@ public:
     std::function<void()> WhileShown;  // runs while the box is up
     std::vector<ShownBox> Shown;
 
-    ReportAnswer ShowBox(ExceptionDialogKind kind, const std::string& caption,
-                         const std::string& text) override {
-        Shown.push_back({kind, caption, text});
+    ReportAnswer ShowBox(const ErrorReport& report, const std::string& caption) override {
+        Shown.push_back({report.Kind, caption, report.WholeText()});
         if (WhileShown) WhileShown();
         return Answer;
     }
@@ -73,6 +72,11 @@ TEST(ReportPolicy, GoesOnAfter) {
            ExpectedReportText("Stop.")}}},
         {"bare message box never ends", ConversionError(), aedOkMessageBox, ReportAnswer::Cancel,
          {{aedOkMessageBox, "kalkulacka", "\"abc\" is an invalid float."}}},
+        {"a NUL typed in the entry shown as the symbol for NUL",
+         std::make_exception_ptr(EConvertError(std::string("\"a\0\" is an invalid float", 24))),
+         aedOkCancelDialog, ReportAnswer::Ok,
+         {{aedOkCancelDialog, "kalkulacka",
+           ExpectedReportText("\"a\xE2\x90\x80\" is an invalid float.")}}},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.What);

@@ -124,8 +124,8 @@ public:
     ReportAnswer Answer = ReportAnswer::Ok;
     std::vector<std::string> Shown;
 
-    ReportAnswer ShowBox(ExceptionDialogKind, const std::string&, const std::string& text) override {
-        Shown.push_back(text);
+    ReportAnswer ShowBox(const ErrorReport& report, const std::string&) override {
+        Shown.push_back(report.WholeText());
         return Answer;
     }
     std::vector<std::string> Backtrace() override { return {}; }

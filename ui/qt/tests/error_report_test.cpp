@@ -161,7 +161,7 @@ private slots:
     }
 
     // Messages from one letter to the longest entry, with and without spaces
-    // and with a NUL byte, on each screen size CTest runs this on: the whole
+    // and with a NUL byte (shown as the symbol for NUL), on each screen size CTest runs this on: the whole
     // message can be read, the closing lines and the two buttons are shown
     // whole, the box stays on the screen, and Ctrl+C copies the whole report.
     void wholeMessageOnAnyScreen_data() {
@@ -185,7 +185,10 @@ private slots:
         QFETCH(QString, amount);
         QFETCH(bool, scrolls);
         QCOMPARE(window->Edit1->maxLength(), 32767);
-        const QString message = '"' + amount + QStringLiteral("\" is an invalid float.");
+        // A NUL would end the text a window system shows: the box shows the
+        // symbol for NUL in its place.
+        const QString message = QString('"' + amount + QStringLiteral("\" is an invalid float."))
+                                    .replace(QChar(0), QChar(0x2400));
         ShownReport shown;
         ShownMessage seen;
         WhenReportShows(shown, [&seen](QMessageBox& box) {
