@@ -41,7 +41,7 @@ ErrorReport ComposeErrorReport(ExceptionDialogKind kind, const std::string& mess
         else
             report.Message += c;
     }
-    if (kind == ExceptionDialogKind::aedOkCancelDialog) {
+    if (kind == ExceptionDialogKind::OkCancelDialog) {
         report.ClosingLines = "Press OK to ignore and risk data corruption.";
         report.ClosingLines += lineBreak;
         report.ClosingLines += "Press Cancel to kill the program.";

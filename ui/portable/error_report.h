@@ -24,8 +24,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-inline constexpr int ExitCodeNormal = 0;          // window closed, or Cancel in a report
-inline constexpr int ExitCodeStartupFailure = 217;  // OK on a report of a failed start-up
+inline constexpr int kExitCodeNormal = 0;          // window closed, or Cancel in a report
+inline constexpr int kExitCodeStartupFailure = 217;  // OK on a report of a failed start-up
 
 // "Form resource TKalkulacka not found. For resourceless forms ..."
 std::string FormResourceNotFoundMessage(std::string_view className);
@@ -40,18 +40,18 @@ std::string WithFullStop(std::string message);
 
 // What the report of an escaped error looks like.
 enum class ExceptionDialogKind {
-    aedOkCancelDialog,  // message, the two "Press ..." lines, "&OK" and "Cancel"
-    aedOkMessageBox,    // the bare message with an OK button; never ends the program
+    OkCancelDialog,  // message, the two "Press ..." lines, "&OK" and "Cancel"
+    OkMessageBox,    // the bare message with an OK button; never ends the program
 };
 
 // The report as its box shows it, in parts: the box puts the message where it
 // may scroll and the closing lines below it, always whole.
 struct ErrorReport {
-    ExceptionDialogKind Kind = ExceptionDialogKind::aedOkCancelDialog;
+    ExceptionDialogKind Kind = ExceptionDialogKind::OkCancelDialog;
     // With its full stop; a NUL in it is shown as the symbol for NUL, "\u2400",
     // since a NUL would end the text a window system shows.
     std::string Message;
-    // The two "Press ..." lines, or none for aedOkMessageBox.
+    // The two "Press ..." lines, or none for OkMessageBox.
     std::string ClosingLines;
     // The platform's ("\n" or "\r\n"), between the lines of the report.
     std::string LineBreak;
@@ -65,8 +65,8 @@ struct ErrorReport {
 ErrorReport ComposeErrorReport(ExceptionDialogKind kind, const std::string& message,
                                std::string_view lineBreak);
 
-inline constexpr std::string_view ErrorReportOkCaption = "&OK";
-inline constexpr std::string_view ErrorReportCancelCaption = "Cancel";
+inline constexpr std::string_view kErrorReportOkCaption = "&OK";
+inline constexpr std::string_view kErrorReportCancelCaption = "Cancel";
 
 // The executable's file name without directory or extension.
 std::string ApplicationTitle(std::string_view executablePath);

@@ -29,19 +29,19 @@ bool ErrorReportPolicy::Report(const std::string& message) {
     const ReportAnswer answer =
         platform_.ShowBox(ComposeErrorReport(ExceptionDialog, message, lineBreak_), title_);
     reporting_ = false;
-    return answer == ReportAnswer::Ok || ExceptionDialog == ExceptionDialogKind::aedOkMessageBox;
+    return answer == ReportAnswer::Ok || ExceptionDialog == ExceptionDialogKind::OkMessageBox;
 }
 
 void ErrorReportPolicy::HandleException(std::exception_ptr error) noexcept {
-    if (reporting_) EndProcess(ExitCodeNormal);
+    if (reporting_) EndProcess(kExitCodeNormal);
     try {
         const std::optional<std::string> message = ReportedMessage(error);
         if (!message) return;
-        if (!Report(*message)) EndProcess(ExitCodeNormal);
+        if (!Report(*message)) EndProcess(kExitCodeNormal);
     } catch (...) {
         // The report itself failed (no memory for its text): nothing can be
         // shown, and going on would hide the error.
-        EndProcess(ExitCodeNormal);
+        EndProcess(kExitCodeNormal);
     }
 }
 
@@ -50,7 +50,7 @@ void ErrorReportPolicy::StartupFailed(std::exception_ptr error) noexcept {
         if (const std::optional<std::string> message = ReportedMessage(error)) Report(*message);
     } catch (...) {
     }
-    EndProcess(ExitCodeStartupFailure);
+    EndProcess(kExitCodeStartupFailure);
 }
 
 }  // namespace kalkulacka

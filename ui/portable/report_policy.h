@@ -22,8 +22,8 @@ class ReportPlatform {
 public:
     virtual ~ReportPlatform() = default;
     // Shows the modal box with the error icon, that caption and the report,
-    // with "&OK" (the default) and "Cancel" for aedOkCancelDialog, with OK
-    // only for aedOkMessageBox; returns once the user has closed it.
+    // with "&OK" (the default) and "Cancel" for OkCancelDialog, with OK
+    // only for OkMessageBox; returns once the user has closed it.
     virtual ReportAnswer ShowBox(const ErrorReport& report, const std::string& caption) = 0;
     // The calling thread's stack, innermost frame first, one line per frame.
     virtual std::vector<std::string> Backtrace() = 0;
@@ -38,15 +38,15 @@ public:
     ErrorReportPolicy(ReportPlatform& platform, std::string title,
                       std::optional<std::string> debugLog, std::string_view lineBreak);
 
-    ExceptionDialogKind ExceptionDialog = ExceptionDialogKind::aedOkCancelDialog;
+    ExceptionDialogKind ExceptionDialog = ExceptionDialogKind::OkCancelDialog;
 
     // An error that escaped an event handler: an EAbort is dropped without a
     // word; any other is reported. OK goes on; Cancel ends the process with
-    // ExitCodeNormal, and so does an error raised while a report is shown.
+    // kExitCodeNormal, and so does an error raised while a report is shown.
     void HandleException(std::exception_ptr error) noexcept override;
 
     // The main window could not be created: reported as above, then the
-    // process ends with ExitCodeStartupFailure whichever way the box closed.
+    // process ends with kExitCodeStartupFailure whichever way the box closed.
     [[noreturn]] void StartupFailed(std::exception_ptr error) noexcept;
 
     const std::string& Title() const { return title_; }

@@ -28,7 +28,7 @@ public:
     void Initialize();
 
     // Creates the main window. A window that cannot be created is reported and
-    // ends the program with ExitCodeStartupFailure, whichever button is pressed.
+    // ends the program with kExitCodeStartupFailure, whichever button is pressed.
     template <class Form>
     void CreateForm(Form*& reference) {
         try {

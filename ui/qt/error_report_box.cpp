@@ -74,7 +74,7 @@ public:
         setText(closingLines.isEmpty() ? message : message + QStringLiteral("\n\n") + closingLines);
 
         messageArea_ = new QPlainTextEdit(this);
-        messageArea_->setObjectName(QLatin1String(ReportMessageAreaName));
+        messageArea_->setObjectName(QLatin1String(kReportMessageAreaName));
         messageArea_->setPlainText(message);
         messageArea_->setReadOnly(true);
         messageArea_->setTextInteractionFlags(Qt::TextSelectableByMouse |
@@ -222,15 +222,15 @@ private:
 bool ShowErrorReportBox(QWidget* parent, const QString& caption, const ErrorReport& report) {
     ReportBox box(parent, caption, QString::fromStdString(report.Message),
                   QString::fromStdString(report.ClosingLines));
-    if (report.Kind == ExceptionDialogKind::aedOkMessageBox) {
+    if (report.Kind == ExceptionDialogKind::OkMessageBox) {
         box.addButton(QMessageBox::Ok);
         box.exec();
         return true;
     }
     QPushButton* ok =
-        box.addButton(QString::fromUtf8(ErrorReportOkCaption), QMessageBox::AcceptRole);
+        box.addButton(QString::fromUtf8(kErrorReportOkCaption), QMessageBox::AcceptRole);
     QPushButton* cancel =
-        box.addButton(QString::fromUtf8(ErrorReportCancelCaption), QMessageBox::RejectRole);
+        box.addButton(QString::fromUtf8(kErrorReportCancelCaption), QMessageBox::RejectRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(cancel);
     box.exec();

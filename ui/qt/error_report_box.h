@@ -20,6 +20,6 @@ namespace kalkulacka {
 bool ShowErrorReportBox(QWidget* parent, const QString& caption, const ErrorReport& report);
 
 // The name of the box's text area that holds the message.
-inline constexpr const char* ReportMessageAreaName = "kalkulacka_report_message";
+inline constexpr const char* kReportMessageAreaName = "kalkulacka_report_message";
 
 }  // namespace kalkulacka

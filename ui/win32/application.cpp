@@ -104,7 +104,7 @@ int Application::Run(HWND mainWindow) {
             HandleException(std::current_exception());
         }
     }
-    return ExitCodeNormal;
+    return kExitCodeNormal;
 }
 
 void Application::HandleException(std::exception_ptr error) noexcept {

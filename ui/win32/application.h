@@ -37,7 +37,7 @@ public:
     void HandleException(std::exception_ptr error) noexcept override;
 
     // Reports a failed start-up and ends the process with
-    // ExitCodeStartupFailure, whichever button is pressed.
+    // kExitCodeStartupFailure, whichever button is pressed.
     [[noreturn]] void StartupFailed(std::exception_ptr error) noexcept;
 
 private:

@@ -136,11 +136,11 @@ struct ScrolledReport {
     HWND Owner = nullptr;
 };
 
-constexpr int ReportMessageControlId = 100;
-constexpr int ClosingLinesId = 101;
-constexpr int IconId = 102;
-constexpr DWORD ScrolledBoxStyle = DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU;
-constexpr int BoxMargin = 11;
+constexpr int kReportMessageControlId = 100;
+constexpr int kClosingLinesId = 101;
+constexpr int kIconId = 102;
+constexpr DWORD kScrolledBoxStyle = DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU;
+constexpr int kBoxMargin = 11;
 
 // The sizes the box's parts take in its font.
 struct ScrolledBoxMeasures {
@@ -158,7 +158,7 @@ ScrolledBoxMeasures MeasureParts(const ScrolledReport& report) {
     measures.Line = TextSize(report.Font, L"X", 100, false);
     measures.Closing = TextSize(report.Font, report.ClosingLines, 0, false);
     const Extent widestCaption = TextSize(report.Font, L"Cancel", 0, false);
-    measures.ButtonWidth = std::max(75, widestCaption.Width + 2 * BoxMargin);
+    measures.ButtonWidth = std::max(75, widestCaption.Width + 2 * kBoxMargin);
     measures.ButtonHeight = std::max(23, measures.Line.Height + 10);
     measures.Buttons = report.OkOnly ? 1 : 2;
     return measures;
@@ -171,10 +171,10 @@ ReportMessageArea PlaceMessage(const ScrolledReport& report, const ScrolledBoxMe
     const int scrollBar = GetSystemMetrics(SM_CXVSCROLL);
     constexpr int textSlack = 8;  // the edit's margins around its text
     RECT frame{0, 0, 0, 0};
-    AdjustWindowRectEx(&frame, ScrolledBoxStyle, FALSE, WS_EX_DLGMODALFRAME);
-    const int otherWidth = BoxMargin + measures.Icon + BoxMargin + BoxMargin;
-    const int otherHeight = BoxMargin + measures.Line.Height + measures.Closing.Height + BoxMargin +
-                            measures.ButtonHeight + BoxMargin;
+    AdjustWindowRectEx(&frame, kScrolledBoxStyle, FALSE, WS_EX_DLGMODALFRAME);
+    const int otherWidth = kBoxMargin + measures.Icon + kBoxMargin + kBoxMargin;
+    const int otherHeight = kBoxMargin + measures.Line.Height + measures.Closing.Height + kBoxMargin +
+                            measures.ButtonHeight + kBoxMargin;
     return PlaceReportMessage(
         {static_cast<int>(work.right - work.left), static_cast<int>(work.bottom - work.top),
          static_cast<int>(frame.right - frame.left), static_cast<int>(frame.bottom - frame.top),
@@ -189,25 +189,25 @@ ReportMessageArea PlaceMessage(const ScrolledReport& report, const ScrolledBoxMe
 // Icon, message, closing lines and buttons moved to their places; returns the
 // client area's size.
 Extent MoveControls(HWND box, const ScrolledBoxMeasures& measures, const ReportMessageArea& area) {
-    const int textLeft = BoxMargin + measures.Icon + BoxMargin;
-    const int closingTop = BoxMargin + area.Height + measures.Line.Height;
-    const int buttonsTop = closingTop + measures.Closing.Height + BoxMargin;
-    const int buttonsWidth = measures.Buttons * (measures.ButtonWidth + BoxMargin) - BoxMargin;
+    const int textLeft = kBoxMargin + measures.Icon + kBoxMargin;
+    const int closingTop = kBoxMargin + area.Height + measures.Line.Height;
+    const int buttonsTop = closingTop + measures.Closing.Height + kBoxMargin;
+    const int buttonsWidth = measures.Buttons * (measures.ButtonWidth + kBoxMargin) - kBoxMargin;
     const int clientWidth =
-        std::max({textLeft + area.Width + BoxMargin, textLeft + measures.Closing.Width + BoxMargin,
-                  BoxMargin + buttonsWidth + BoxMargin + BoxMargin});
-    MoveWindow(GetDlgItem(box, IconId), BoxMargin, BoxMargin, measures.Icon, measures.Icon, FALSE);
-    MoveWindow(GetDlgItem(box, ReportMessageControlId), textLeft, BoxMargin, area.Width,
+        std::max({textLeft + area.Width + kBoxMargin, textLeft + measures.Closing.Width + kBoxMargin,
+                  kBoxMargin + buttonsWidth + kBoxMargin + kBoxMargin});
+    MoveWindow(GetDlgItem(box, kIconId), kBoxMargin, kBoxMargin, measures.Icon, measures.Icon, FALSE);
+    MoveWindow(GetDlgItem(box, kReportMessageControlId), textLeft, kBoxMargin, area.Width,
                area.Height, FALSE);
-    MoveWindow(GetDlgItem(box, ClosingLinesId), textLeft, closingTop, measures.Closing.Width,
+    MoveWindow(GetDlgItem(box, kClosingLinesId), textLeft, closingTop, measures.Closing.Width,
                measures.Closing.Height, FALSE);
     // The buttons in a row at the right, "&OK" first.
-    const int okLeft = clientWidth - BoxMargin - buttonsWidth;
+    const int okLeft = clientWidth - kBoxMargin - buttonsWidth;
     MoveWindow(GetDlgItem(box, IDOK), okLeft, buttonsTop, measures.ButtonWidth,
                measures.ButtonHeight, FALSE);
-    MoveWindow(GetDlgItem(box, IDCANCEL), okLeft + measures.ButtonWidth + BoxMargin, buttonsTop,
+    MoveWindow(GetDlgItem(box, IDCANCEL), okLeft + measures.ButtonWidth + kBoxMargin, buttonsTop,
                measures.ButtonWidth, measures.ButtonHeight, FALSE);
-    return {clientWidth, buttonsTop + measures.ButtonHeight + BoxMargin};
+    return {clientWidth, buttonsTop + measures.ButtonHeight + kBoxMargin};
 }
 
 // Centred on the window it reports for (or the work area), then moved the
@@ -229,7 +229,7 @@ void PlaceOnScreen(HWND box, HWND owner, Extent client, const RECT& work) {
 }
 
 void LayOut(HWND box, const ScrolledReport& report) {
-    for (const int id : {ReportMessageControlId, ClosingLinesId, IDOK, IDCANCEL})
+    for (const int id : {kReportMessageControlId, kClosingLinesId, IDOK, IDCANCEL})
         SendDlgItemMessageW(box, id, WM_SETFONT, reinterpret_cast<WPARAM>(report.Font), FALSE);
     if (report.OkOnly) ShowWindow(GetDlgItem(box, IDCANCEL), SW_HIDE);
     const RECT work = WorkAreaOf(report.Owner);
@@ -243,13 +243,13 @@ INT_PTR CALLBACK ScrolledReportProcedure(HWND box, UINT message, WPARAM wParam, 
         case WM_INITDIALOG: {
             const auto* report = reinterpret_cast<const ScrolledReport*>(lParam);
             SetWindowTextW(box, report->Caption.c_str());
-            SendDlgItemMessageW(box, IconId, STM_SETICON,
+            SendDlgItemMessageW(box, kIconId, STM_SETICON,
                                 reinterpret_cast<WPARAM>(LoadIconW(nullptr, IDI_ERROR)), 0);
-            SendDlgItemMessageW(box, ReportMessageControlId, EM_SETLIMITTEXT, 0, 0);
-            SetDlgItemTextW(box, ReportMessageControlId, report->Message.c_str());
-            SetDlgItemTextW(box, ClosingLinesId, report->ClosingLines.c_str());
-            SetDlgItemTextW(box, IDOK, Wide(ErrorReportOkCaption).c_str());
-            SetDlgItemTextW(box, IDCANCEL, Wide(ErrorReportCancelCaption).c_str());
+            SendDlgItemMessageW(box, kReportMessageControlId, EM_SETLIMITTEXT, 0, 0);
+            SetDlgItemTextW(box, kReportMessageControlId, report->Message.c_str());
+            SetDlgItemTextW(box, kClosingLinesId, report->ClosingLines.c_str());
+            SetDlgItemTextW(box, IDOK, Wide(kErrorReportOkCaption).c_str());
+            SetDlgItemTextW(box, IDCANCEL, Wide(kErrorReportCancelCaption).c_str());
             LayOut(box, *report);
             SetFocus(GetDlgItem(box, IDOK));
             return FALSE;  // the focus is set
@@ -305,11 +305,11 @@ private:
 
 ErrorReportAnswer ShowScrolledReport(const ScrolledReport& shown) {
     constexpr WORD button = 0x0080, edit = 0x0081, staticText = 0x0082;
-    DialogTemplate box(ScrolledBoxStyle, 5);
-    box.AddControl(staticText, SS_ICON, IconId);
+    DialogTemplate box(kScrolledBoxStyle, 5);
+    box.AddControl(staticText, SS_ICON, kIconId);
     box.AddControl(edit, ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL | WS_TABSTOP,
-                   ReportMessageControlId);
-    box.AddControl(staticText, SS_LEFT | SS_NOPREFIX, ClosingLinesId);
+                   kReportMessageControlId);
+    box.AddControl(staticText, SS_LEFT | SS_NOPREFIX, kClosingLinesId);
     box.AddControl(button, BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, IDOK);
     box.AddControl(button, BS_PUSHBUTTON | WS_TABSTOP, IDCANCEL);
     const INT_PTR pressed =
@@ -323,8 +323,8 @@ std::optional<ErrorReportAnswer> ShowTaskDialog(HWND owner, const std::wstring& 
                                                 const std::wstring& text, bool okOnly) {
     const TaskDialogIndirectFunction taskDialog = TaskDialogOfActiveCommonControls();
     if (taskDialog == nullptr) return std::nullopt;
-    const std::wstring ok = Wide(ErrorReportOkCaption);
-    const std::wstring cancel = Wide(ErrorReportCancelCaption);
+    const std::wstring ok = Wide(kErrorReportOkCaption);
+    const std::wstring cancel = Wide(kErrorReportCancelCaption);
     const TASKDIALOG_BUTTON buttons[] = {{IDOK, ok.c_str()}, {IDCANCEL, cancel.c_str()}};
     TASKDIALOGCONFIG config{};
     config.cbSize = sizeof config;
@@ -349,7 +349,7 @@ std::optional<ErrorReportAnswer> ShowTaskDialog(HWND owner, const std::wstring& 
 
 ErrorReportAnswer ShowErrorReportBox(HWND owner, const std::string& caption,
                                      const ErrorReport& report) {
-    const bool okOnly = report.Kind == ExceptionDialogKind::aedOkMessageBox;
+    const bool okOnly = report.Kind == ExceptionDialogKind::OkMessageBox;
     const std::wstring wideCaption = Wide(caption);
     const std::wstring wideText = Wide(report.WholeText());
     const CopyOnCtrlC copy(wideText);

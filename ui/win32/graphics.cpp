@@ -31,11 +31,11 @@ BYTE CharsetOf(FontCharset charset) {
 
 BYTE PitchOf(FontPitch pitch) {
     switch (pitch) {
-        case FontPitch::fpVariable:
+        case FontPitch::Variable:
             return VARIABLE_PITCH;
-        case FontPitch::fpFixed:
+        case FontPitch::Fixed:
             return FIXED_PITCH;
-        case FontPitch::fpDefault:
+        case FontPitch::Default:
             break;
     }
     return DEFAULT_PITCH;
@@ -43,17 +43,17 @@ BYTE PitchOf(FontPitch pitch) {
 
 BYTE QualityOf(FontQuality quality) {
     switch (quality) {
-        case FontQuality::fqDraft:
+        case FontQuality::Draft:
             return DRAFT_QUALITY;
-        case FontQuality::fqProof:
+        case FontQuality::Proof:
             return PROOF_QUALITY;
-        case FontQuality::fqNonAntialiased:
+        case FontQuality::NonAntialiased:
             return NONANTIALIASED_QUALITY;
-        case FontQuality::fqAntialiased:
+        case FontQuality::Antialiased:
             return ANTIALIASED_QUALITY;
-        case FontQuality::fqCleartype:
+        case FontQuality::Cleartype:
             return CLEARTYPE_QUALITY;
-        case FontQuality::fqDefault:
+        case FontQuality::Default:
             break;
     }
     return DEFAULT_QUALITY;
@@ -111,7 +111,7 @@ HFONT CreateDefaultControlFont() {
     return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
 }
 
-COLORREF ColorOf(std::optional<NamedColour> colour) {
+COLORREF ColourOf(std::optional<NamedColour> colour) {
     if (colour == NamedColour::clWindow) return GetSysColor(COLOR_WINDOW);
     if (colour)
         if (const std::optional<RgbColour> value = FixedValueOf(*colour))

@@ -31,7 +31,7 @@ void ReadAs(std::string_view document, const FormDeclaration& declaration) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view document(reinterpret_cast<const char*>(data), size);
-    ReadAs(document, TKalkulackaDeclaration);
+    ReadAs(document, kTKalkulackaDeclaration);
     ReadAs(document, Undemanding);
     return 0;
 }

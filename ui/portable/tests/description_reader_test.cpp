@@ -84,8 +84,8 @@ TEST(DescriptionReader, TakesEverythingAValidDescriptionHolds) {
     EXPECT_EQ(choice.Font->Height, -29);
     EXPECT_EQ(choice.Font->PixelSize(), 29);
     EXPECT_EQ(choice.Font->Charset, FontCharset::ShiftJis);
-    EXPECT_EQ(choice.Font->Pitch, FontPitch::fpVariable);
-    EXPECT_EQ(choice.Font->Quality, FontQuality::fqDraft);
+    EXPECT_EQ(choice.Font->Pitch, FontPitch::Variable);
+    EXPECT_EQ(choice.Font->Quality, FontQuality::Draft);
     EXPECT_FALSE(choice.Font->Bold);
     EXPECT_TRUE(choice.Font->Italic);
     EXPECT_EQ(choice.Colour, NamedColour::clLime);

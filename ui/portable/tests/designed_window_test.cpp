@@ -20,7 +20,7 @@ namespace {
 FormDescription StoredWindow() {
     std::ifstream file(STORED_DESCRIPTION, std::ios::binary);
     const std::string document{std::istreambuf_iterator<char>(file), {}};
-    return ReadFormDescription(document, TKalkulackaDeclaration);
+    return ReadFormDescription(document, kTKalkulackaDeclaration);
 }
 
 struct DesignedFont {
@@ -91,8 +91,8 @@ TEST(DesignedWindow, ComponentsInStoredOrder) {
             EXPECT_EQ(stored.Font->Face, designed.Font.Face);
             EXPECT_EQ(stored.Font->Height, -29);
             EXPECT_EQ(stored.Font->Charset, designed.Font.Charset);
-            EXPECT_EQ(stored.Font->Pitch, FontPitch::fpVariable);
-            EXPECT_EQ(stored.Font->Quality, FontQuality::fqDraft);
+            EXPECT_EQ(stored.Font->Pitch, FontPitch::Variable);
+            EXPECT_EQ(stored.Font->Quality, FontQuality::Draft);
             EXPECT_EQ(stored.Font->Bold, designed.Font.Bold);
             EXPECT_EQ(stored.Font->Italic, designed.Font.Italic);
         }

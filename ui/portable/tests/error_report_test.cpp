@@ -37,16 +37,16 @@ TEST(ErrorReport, PartsOfEachKind) {
         std::string ExpectedClosingLines;
     };
     using enum ExceptionDialogKind;
-    const std::string closingLf = std::string(ReportOkLine) + "\n" + std::string(ReportCancelLine);
+    const std::string closingLf = std::string(kReportOkLine) + "\n" + std::string(kReportCancelLine);
     const std::string closingCrLf =
-        std::string(ReportOkLine) + "\r\n" + std::string(ReportCancelLine);
+        std::string(kReportOkLine) + "\r\n" + std::string(kReportCancelLine);
     const Case cases[] = {
-        {"OK/Cancel, Windows line breaks", aedOkCancelDialog, "\"abc\" is an invalid float",
+        {"OK/Cancel, Windows line breaks", OkCancelDialog, "\"abc\" is an invalid float",
          "\r\n", "\"abc\" is an invalid float.", closingCrLf},
-        {"empty message", aedOkCancelDialog, "", "\n", "", closingLf},
-        {"NUL in the entry", aedOkCancelDialog, std::string("\"a\0b\" is an invalid float", 25),
+        {"empty message", OkCancelDialog, "", "\n", "", closingLf},
+        {"NUL in the entry", OkCancelDialog, std::string("\"a\0b\" is an invalid float", 25),
          "\n", "\"a\xE2\x90\x80\x62\" is an invalid float.", closingLf},
-        {"bare message: no closing lines", aedOkMessageBox, std::string("\"\0\"", 3), "\r\n",
+        {"bare message: no closing lines", OkMessageBox, std::string("\"\0\"", 3), "\r\n",
          "\"\xE2\x90\x80\".", ""},
     };
     for (const Case& each : cases) {
@@ -56,7 +56,7 @@ TEST(ErrorReport, PartsOfEachKind) {
         EXPECT_EQ(report.Message, each.ExpectedMessage);
         EXPECT_EQ(report.ClosingLines, each.ExpectedClosingLines);
         EXPECT_EQ(report.WholeText(),
-                  each.Kind == aedOkMessageBox
+                  each.Kind == OkMessageBox
                       ? each.ExpectedMessage
                       : ExpectedReportText(each.ExpectedMessage, each.LineBreak));
     }

@@ -62,20 +62,20 @@ TEST(ReportPolicy, GoesOnAfter) {
     };
     using enum ExceptionDialogKind;
     const Case cases[] = {
-        {"silent abort", std::make_exception_ptr(EAbort("quiet")), aedOkCancelDialog,
+        {"silent abort", std::make_exception_ptr(EAbort("quiet")), OkCancelDialog,
          ReportAnswer::Cancel, {}},
-        {"OK", ConversionError(), aedOkCancelDialog, ReportAnswer::Ok,
-         {{aedOkCancelDialog, "kalkulacka", AbcReport}}},
-        {"full stop kept", std::make_exception_ptr(std::runtime_error("Stop.")), aedOkCancelDialog,
+        {"OK", ConversionError(), OkCancelDialog, ReportAnswer::Ok,
+         {{OkCancelDialog, "kalkulacka", AbcReport}}},
+        {"full stop kept", std::make_exception_ptr(std::runtime_error("Stop.")), OkCancelDialog,
          ReportAnswer::Ok,
-         {{aedOkCancelDialog, "kalkulacka",
+         {{OkCancelDialog, "kalkulacka",
            ExpectedReportText("Stop.")}}},
-        {"bare message box never ends", ConversionError(), aedOkMessageBox, ReportAnswer::Cancel,
-         {{aedOkMessageBox, "kalkulacka", "\"abc\" is an invalid float."}}},
+        {"bare message box never ends", ConversionError(), OkMessageBox, ReportAnswer::Cancel,
+         {{OkMessageBox, "kalkulacka", "\"abc\" is an invalid float."}}},
         {"a NUL typed in the entry shown as the symbol for NUL",
          std::make_exception_ptr(EConvertError(std::string("\"a\0\" is an invalid float", 24))),
-         aedOkCancelDialog, ReportAnswer::Ok,
-         {{aedOkCancelDialog, "kalkulacka",
+         OkCancelDialog, ReportAnswer::Ok,
+         {{OkCancelDialog, "kalkulacka",
            ExpectedReportText("\"a\xE2\x90\x80\" is an invalid float.")}}},
     };
     for (const Case& each : cases) {
@@ -108,7 +108,7 @@ TEST(ReportPolicyDeathTest, Ends) {
              platform.Answer = ReportAnswer::Cancel;
              policy.HandleException(ConversionError());
          },
-         ExitCodeNormal, "1"},
+         kExitCodeNormal, "1"},
         {"a second error while the report is shown",
          [](ScriptedPlatform& platform, ErrorReportPolicy& policy) {
              platform.WhileShown = [&] {
@@ -117,25 +117,25 @@ TEST(ReportPolicyDeathTest, Ends) {
              };
              policy.HandleException(ConversionError());
          },
-         ExitCodeNormal, "1"},
+         kExitCodeNormal, "1"},
         {"a failed start-up, OK",
          [](ScriptedPlatform& platform, ErrorReportPolicy& policy) {
              platform.Answer = ReportAnswer::Ok;
              policy.StartupFailed(std::make_exception_ptr(
                  EResNotFound(FormResourceNotFoundMessage("TKalkulacka"))));
          },
-         ExitCodeStartupFailure, "1"},
+         kExitCodeStartupFailure, "1"},
         {"a failed start-up, Cancel",
          [](ScriptedPlatform& platform, ErrorReportPolicy& policy) {
              platform.Answer = ReportAnswer::Cancel;
              policy.StartupFailed(ConversionError());
          },
-         ExitCodeStartupFailure, "1"},
+         kExitCodeStartupFailure, "1"},
         {"a silent abort at start-up",
          [](ScriptedPlatform&, ErrorReportPolicy& policy) {
              policy.StartupFailed(std::make_exception_ptr(EAbort("quiet")));
          },
-         ExitCodeStartupFailure, "0"},
+         kExitCodeStartupFailure, "0"},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.What);

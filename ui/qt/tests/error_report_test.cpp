@@ -37,7 +37,7 @@ struct ShownMessage {
 
 ShownMessage LookAt(QMessageBox& box) {
     ShownMessage seen;
-    auto* area = box.findChild<QPlainTextEdit*>(QLatin1String(ReportMessageAreaName));
+    auto* area = box.findChild<QPlainTextEdit*>(QLatin1String(kReportMessageAreaName));
     if (area != nullptr && area->isVisible()) {
         seen.areaText = area->toPlainText();
         QScrollBar* scrollBar = area->verticalScrollBar();
@@ -150,11 +150,11 @@ private slots:
 
     // The other setting of the report: the bare message and OK only.
     void okOnlyMessageBox() {
-        Application::Instance()->ExceptionDialog = ExceptionDialogKind::aedOkMessageBox;
+        Application::Instance()->ExceptionDialog = ExceptionDialogKind::OkMessageBox;
         ShownReport shown;
         WhenReportShows(shown, [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); });
         TypeChooseAndPress(*window, QStringLiteral("abc"), nullptr);
-        Application::Instance()->ExceptionDialog = ExceptionDialogKind::aedOkCancelDialog;
+        Application::Instance()->ExceptionDialog = ExceptionDialogKind::OkCancelDialog;
         QCOMPARE(shown.caption, QStringLiteral("kalkulacka"));
         QCOMPARE(shown.text, QStringLiteral("\"abc\" is an invalid float."));
         QCOMPARE(shown.buttons, QStringList{"OK"});
