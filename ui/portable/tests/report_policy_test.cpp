@@ -49,7 +49,7 @@ std::exception_ptr ConversionError() {
     return std::make_exception_ptr(EConvertError("\"abc\" is an invalid float"));
 }
 
-const std::string AbcReport = ExpectedReportText("\"abc\" is an invalid float.");
+const std::string kAbcReport = ExpectedReportText("\"abc\" is an invalid float.");
 
 // Errors the user may go on after: what the box showed, if anything.
 TEST(ReportPolicy, GoesOnAfter) {
@@ -65,7 +65,7 @@ TEST(ReportPolicy, GoesOnAfter) {
         {"silent abort", std::make_exception_ptr(EAbort("quiet")), OkCancelDialog,
          ReportAnswer::Cancel, {}},
         {"OK", ConversionError(), OkCancelDialog, ReportAnswer::Ok,
-         {{OkCancelDialog, "kalkulacka", AbcReport}}},
+         {{OkCancelDialog, "kalkulacka", kAbcReport}}},
         {"full stop kept", std::make_exception_ptr(std::runtime_error("Stop.")), OkCancelDialog,
          ReportAnswer::Ok,
          {{OkCancelDialog, "kalkulacka",

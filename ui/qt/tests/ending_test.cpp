@@ -45,7 +45,7 @@ QString PrintedReport(const QString& message) {
     return QStringLiteral("kalkulacka\n") + ReportText(message) + QLatin1Char('\n');
 }
 
-const QString AbcReport = PrintedReport(QStringLiteral("\"abc\" is an invalid float."));
+const QString kAbcReport = PrintedReport(QStringLiteral("\"abc\" is an invalid float."));
 
 // Every file below path, however deep.
 QStringList FilesBelow(const QString& path) {
@@ -73,7 +73,7 @@ private slots:
         QFETCH(int, exitCode);
         const Ended ended = RunScenario(scenario);
         QCOMPARE(ended.exitCode, exitCode);
-        QCOMPARE(ended.output, AbcReport);
+        QCOMPARE(ended.output, kAbcReport);
     }
 
     void closingTheWindowEnds() {
@@ -83,7 +83,7 @@ private slots:
     void secondErrorDuringReportEnds() {
         const Ended ended = RunScenario(QStringLiteral("second-error"));
         QCOMPARE(ended.exitCode, 0);
-        QCOMPARE(ended.output, AbcReport);  // the second error is not reported
+        QCOMPARE(ended.output, kAbcReport);  // the second error is not reported
     }
 
     void missingStoredDescription_data() {

@@ -68,4 +68,4 @@ private:
 void ClickButton(QMessageBox& box, const QString& caption);
 
 // The name test_main runs as, so that the report's caption is "kalkulacka".
-inline constexpr const char* ProgramPath = "/usr/bin/kalkulacka";
+inline constexpr const char* kProgramPath = "/usr/bin/kalkulacka";
