@@ -8,14 +8,14 @@
 #include <string>
 #include <string_view>
 
-inline constexpr std::string_view ReportOkLine = "Press OK to ignore and risk data corruption.";
-inline constexpr std::string_view ReportCancelLine = "Press Cancel to kill the program.";
+inline constexpr std::string_view kReportOkLine = "Press OK to ignore and risk data corruption.";
+inline constexpr std::string_view kReportCancelLine = "Press Cancel to kill the program.";
 
 // The whole text of an error report: the message, which already ends with
 // its full stop, an empty line and the two lines about the buttons.
 inline std::string ExpectedReportText(std::string_view message, std::string_view lineBreak = "\n") {
     std::string text(message);
-    for (const std::string_view part : {lineBreak, lineBreak, ReportOkLine, lineBreak, ReportCancelLine})
+    for (const std::string_view part : {lineBreak, lineBreak, kReportOkLine, lineBreak, kReportCancelLine})
         text += part;
     return text;
 }

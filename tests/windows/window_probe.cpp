@@ -174,7 +174,7 @@ int Paint(const std::string& program, const std::string& output,
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);  // the picture decoder is a COM object
     HMODULE module = LoadLibraryExW(Wide(program).c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
     if (module == nullptr) return 1;
-    const FormDescription form = ReadFormDescription(Resource(module, L"TKALKULACKA"), TKalkulackaDeclaration);
+    const FormDescription form = ReadFormDescription(Resource(module, L"TKALKULACKA"), kTKalkulackaDeclaration);
     const int width = form.Bounds.Width;
     const int height = form.Bounds.Height;
 
@@ -182,7 +182,7 @@ int Paint(const std::string& program, const std::string& output,
     HDC memory = CreateCompatibleDC(screen);
     HBITMAP target = CreateCompatibleBitmap(screen, width, height);
     SelectObject(memory, target);
-    HBRUSH background = CreateSolidBrush(ColorOf(form.Colour));
+    HBRUSH background = CreateSolidBrush(ColourOf(form.Colour));
     RECT client{0, 0, width, height};
     FillRect(memory, &client, background);
     SetBkMode(memory, TRANSPARENT);
@@ -203,7 +203,7 @@ int Paint(const std::string& program, const std::string& output,
             const std::wstring wide = Wide(caption);
             HFONT font = CreateDescribedFont(*component.Font);
             SelectObject(memory, font);
-            SetTextColor(memory, ColorOf(component.Colour));
+            SetTextColor(memory, ColourOf(component.Colour));
             RECT bounds{component.Bounds.Left, component.Bounds.Top, component.Bounds.Left + 1,
                         component.Bounds.Top + 1};
             DrawTextW(memory, wide.c_str(), static_cast<int>(wide.size()), &bounds,

@@ -32,14 +32,26 @@ std::string WithFullStop(std::string message) {
     return message;
 }
 
-std::string ErrorReportText(const std::string& message, std::string_view lineBreak) {
-    std::string text = WithFullStop(message);
-    text += lineBreak;
-    text += lineBreak;
-    text += "Press OK to ignore and risk data corruption.";
-    text += lineBreak;
-    text += "Press Cancel to kill the program.";
-    return text;
+ErrorReport ComposeErrorReport(ExceptionDialogKind kind, const std::string& message,
+                               std::string_view lineBreak) {
+    ErrorReport report{kind, {}, {}, std::string(lineBreak)};
+    for (const char c : WithFullStop(message)) {
+        if (c == '\0')
+            report.Message += "\xE2\x90\x80";  // U+2400 in UTF-8
+        else
+            report.Message += c;
+    }
+    if (kind == ExceptionDialogKind::OkCancelDialog) {
+        report.ClosingLines = "Press OK to ignore and risk data corruption.";
+        report.ClosingLines += lineBreak;
+        report.ClosingLines += "Press Cancel to kill the program.";
+    }
+    return report;
+}
+
+std::string ErrorReport::WholeText() const {
+    if (ClosingLines.empty()) return Message;
+    return Message + LineBreak + LineBreak + ClosingLines;
 }
 
 std::string ApplicationTitle(std::string_view executablePath) {

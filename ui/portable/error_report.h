@@ -24,8 +24,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-inline constexpr int ExitCodeNormal = 0;          // window closed, or Cancel in a report
-inline constexpr int ExitCodeStartupFailure = 217;  // OK on a report of a failed start-up
+inline constexpr int kExitCodeNormal = 0;          // window closed, or Cancel in a report
+inline constexpr int kExitCodeStartupFailure = 217;  // OK on a report of a failed start-up
 
 // "Form resource TKalkulacka not found. For resourceless forms ..."
 std::string FormResourceNotFoundMessage(std::string_view className);
@@ -38,11 +38,35 @@ std::optional<std::string> ReportedMessage(std::exception_ptr error);
 // The message with a full stop appended unless it is empty or has one.
 std::string WithFullStop(std::string message);
 
-// The whole text of the report box; lineBreak is the platform's ("\n" or "\r\n").
-std::string ErrorReportText(const std::string& message, std::string_view lineBreak);
+// What the report of an escaped error looks like.
+enum class ExceptionDialogKind {
+    OkCancelDialog,  // message, the two "Press ..." lines, "&OK" and "Cancel"
+    OkMessageBox,    // the bare message with an OK button; never ends the program
+};
 
-inline constexpr std::string_view ErrorReportOkCaption = "&OK";
-inline constexpr std::string_view ErrorReportCancelCaption = "Cancel";
+// The report as its box shows it, in parts: the box puts the message where it
+// may scroll and the closing lines below it, always whole.
+struct ErrorReport {
+    ExceptionDialogKind Kind = ExceptionDialogKind::OkCancelDialog;
+    // With its full stop; a NUL in it is shown as the symbol for NUL, "\u2400",
+    // since a NUL would end the text a window system shows.
+    std::string Message;
+    // The two "Press ..." lines, or none for OkMessageBox.
+    std::string ClosingLines;
+    // The platform's ("\n" or "\r\n"), between the lines of the report.
+    std::string LineBreak;
+
+    // The whole report, as Ctrl+C copies it: the message, an empty line and
+    // the closing lines.
+    std::string WholeText() const;
+};
+
+// The report of that kind for an escaped error's message.
+ErrorReport ComposeErrorReport(ExceptionDialogKind kind, const std::string& message,
+                               std::string_view lineBreak);
+
+inline constexpr std::string_view kErrorReportOkCaption = "&OK";
+inline constexpr std::string_view kErrorReportCancelCaption = "Cancel";
 
 // The executable's file name without directory or extension.
 std::string ApplicationTitle(std::string_view executablePath);

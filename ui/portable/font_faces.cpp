@@ -7,7 +7,7 @@
 namespace kalkulacka {
 
 namespace {
-constexpr std::array<std::pair<std::string_view, std::string_view>, 2> StandIns{{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 2> kStandIns{{
     {"Bauhaus 93", "URW Gothic"},
     {"Adobe Gothic Std B", "DejaVu Sans"},
 }};
@@ -21,9 +21,14 @@ std::string FaceToAskFor(std::string_view storedFace,
         face.remove_prefix(1);
         if (isInstalled(face)) return std::string(face);
     }
-    for (const auto& [missing, standIn] : StandIns)
+    for (const auto& [missing, standIn] : kStandIns)
         if (face == missing && isInstalled(standIn)) return std::string(standIn);
     return std::string(face);
+}
+
+bool IsStoredFace(std::string_view storedFace, std::string_view askedFace) {
+    if (askedFace == storedFace) return true;
+    return storedFace.starts_with('@') && askedFace == storedFace.substr(1);
 }
 
 }  // namespace kalkulacka

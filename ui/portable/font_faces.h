@@ -20,4 +20,9 @@ namespace kalkulacka {
 std::string FaceToAskFor(std::string_view storedFace,
                          const std::function<bool(std::string_view)>& isInstalled);
 
+// Whether the face asked for is the stored face itself, with or without its
+// "@" mark, rather than a stand-in: only then does the stored character set
+// fit it.
+bool IsStoredFace(std::string_view storedFace, std::string_view askedFace);
+
 }  // namespace kalkulacka

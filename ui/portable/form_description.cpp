@@ -33,31 +33,31 @@ namespace {
 template <class Value>
 using NameTable = std::span<const std::pair<std::string_view, Value>>;
 
-constexpr std::pair<std::string_view, ComponentKind> Kinds[] = {
+constexpr std::pair<std::string_view, ComponentKind> kKinds[] = {
     {"QRadioButton", ComponentKind::RadioButton},
     {"QLineEdit", ComponentKind::Edit},
     {"QPushButton", ComponentKind::Button},
     {"QLabel", ComponentKind::Label},  // a picture when it holds one
 };
-constexpr std::pair<std::string_view, FontCharset> Charsets[] = {
+constexpr std::pair<std::string_view, FontCharset> kCharsets[] = {
     {"ANSI_CHARSET", FontCharset::Ansi},
     {"DEFAULT_CHARSET", FontCharset::Default},
     {"SYMBOL_CHARSET", FontCharset::Symbol},
     {"SHIFTJIS_CHARSET", FontCharset::ShiftJis},
     {"EASTEUROPE_CHARSET", FontCharset::EastEurope},
 };
-constexpr std::pair<std::string_view, FontPitch> Pitches[] = {
-    {"fpDefault", FontPitch::fpDefault},
-    {"fpVariable", FontPitch::fpVariable},
-    {"fpFixed", FontPitch::fpFixed},
+constexpr std::pair<std::string_view, FontPitch> kPitches[] = {
+    {"fpDefault", FontPitch::Default},
+    {"fpVariable", FontPitch::Variable},
+    {"fpFixed", FontPitch::Fixed},
 };
-constexpr std::pair<std::string_view, FontQuality> Qualities[] = {
-    {"fqDefault", FontQuality::fqDefault},
-    {"fqDraft", FontQuality::fqDraft},
-    {"fqProof", FontQuality::fqProof},
-    {"fqNonAntialiased", FontQuality::fqNonAntialiased},
-    {"fqAntialiased", FontQuality::fqAntialiased},
-    {"fqCleartype", FontQuality::fqCleartype},
+constexpr std::pair<std::string_view, FontQuality> kQualities[] = {
+    {"fqDefault", FontQuality::Default},
+    {"fqDraft", FontQuality::Draft},
+    {"fqProof", FontQuality::Proof},
+    {"fqNonAntialiased", FontQuality::NonAntialiased},
+    {"fqAntialiased", FontQuality::Antialiased},
+    {"fqCleartype", FontQuality::Cleartype},
 };
 
 std::string_view KindName(ComponentKind kind) {
@@ -266,12 +266,12 @@ private:
             description.Italic = Boolean(*italic, where);
         if (const XmlElement* height = Property("fontHeight", where, "number"))
             description.Height = Number(*height, where, -1000, 1000);
-        description.Charset = NamedProperty("fontCharset", NameTable<FontCharset>(Charsets),
+        description.Charset = NamedProperty("fontCharset", NameTable<FontCharset>(kCharsets),
                                             FontCharset::Default, where, "character set");
-        description.Pitch = NamedProperty("fontPitch", NameTable<FontPitch>(Pitches),
-                                          FontPitch::fpDefault, where, "pitch");
-        description.Quality = NamedProperty("fontQuality", NameTable<FontQuality>(Qualities),
-                                            FontQuality::fqDefault, where, "quality");
+        description.Pitch = NamedProperty("fontPitch", NameTable<FontPitch>(kPitches),
+                                          FontPitch::Default, where, "pitch");
+        description.Quality = NamedProperty("fontQuality", NameTable<FontQuality>(kQualities),
+                                            FontQuality::Default, where, "quality");
         return description;
     }
 
@@ -283,9 +283,9 @@ private:
         if (form.Find(component.Name) != nullptr || component.Name == form.Name)
             Fail(where, "the name is used twice");
         const std::string_view qtClass = widget.Attribute("class");
-        const auto kind = std::find_if(std::begin(Kinds), std::end(Kinds),
+        const auto kind = std::find_if(std::begin(kKinds), std::end(kKinds),
                                        [&](const auto& each) { return each.first == qtClass; });
-        if (kind == std::end(Kinds)) Fail(where, "the kind " + Quoted(qtClass) + " is unknown");
+        if (kind == std::end(kKinds)) Fail(where, "the kind " + Quoted(qtClass) + " is unknown");
         component.Kind = kind->second;
         ListProperties(widget);
         component.Bounds = ReadBox(Property("geometry", where, "rect", true), where);

@@ -20,15 +20,15 @@ enum class ComponentKind { RadioButton, Edit, Button, Picture, Label };
 
 // Stored as ANSI_CHARSET, DEFAULT_CHARSET, SYMBOL_CHARSET, SHIFTJIS_CHARSET, EASTEUROPE_CHARSET.
 enum class FontCharset { Ansi, Default, Symbol, ShiftJis, EastEurope };
-enum class FontPitch { fpDefault, fpVariable, fpFixed };
-enum class FontQuality { fqDefault, fqDraft, fqProof, fqNonAntialiased, fqAntialiased, fqCleartype };
+enum class FontPitch { Default, Variable, Fixed };
+enum class FontQuality { Default, Draft, Proof, NonAntialiased, Antialiased, Cleartype };
 
 struct FontDescription {
     std::string Face;  // as stored: may begin with "@" (see font_faces.h)
     int Height = 0;    // the system's font height: negative is the character height in pixels
     FontCharset Charset = FontCharset::Default;
-    FontPitch Pitch = FontPitch::fpDefault;
-    FontQuality Quality = FontQuality::fqDefault;
+    FontPitch Pitch = FontPitch::Default;
+    FontQuality Quality = FontQuality::Default;
     bool Bold = false;
     bool Italic = false;
 

@@ -7,7 +7,7 @@
 namespace kalkulacka {
 
 namespace {
-constexpr std::array<std::pair<std::string_view, NamedColour>, 5> Names{{
+constexpr std::array<std::pair<std::string_view, NamedColour>, 5> kNames{{
     {"clDefault", NamedColour::clDefault},
     {"clWindow", NamedColour::clWindow},
     {"clRed", NamedColour::clRed},
@@ -17,7 +17,7 @@ constexpr std::array<std::pair<std::string_view, NamedColour>, 5> Names{{
 }  // namespace
 
 std::optional<NamedColour> NamedColourCalled(std::string_view name) {
-    for (const auto& [each, colour] : Names)
+    for (const auto& [each, colour] : kNames)
         if (each == name) return colour;
     return std::nullopt;
 }

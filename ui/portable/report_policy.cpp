@@ -26,24 +26,22 @@ bool ErrorReportPolicy::Report(const std::string& message) {
     // as much as while the box is shown.
     reporting_ = true;
     if (debugLog_) AppendHandleExceptionToDebugLog(*debugLog_, message, platform_.Backtrace());
-    const std::string text = ExceptionDialog == ExceptionDialogKind::aedOkMessageBox
-                                 ? WithFullStop(message)
-                                 : ErrorReportText(message, lineBreak_);
-    const ReportAnswer answer = platform_.ShowBox(ExceptionDialog, title_, text);
+    const ReportAnswer answer =
+        platform_.ShowBox(ComposeErrorReport(ExceptionDialog, message, lineBreak_), title_);
     reporting_ = false;
-    return answer == ReportAnswer::Ok || ExceptionDialog == ExceptionDialogKind::aedOkMessageBox;
+    return answer == ReportAnswer::Ok || ExceptionDialog == ExceptionDialogKind::OkMessageBox;
 }
 
 void ErrorReportPolicy::HandleException(std::exception_ptr error) noexcept {
-    if (reporting_) EndProcess(ExitCodeNormal);
+    if (reporting_) EndProcess(kExitCodeNormal);
     try {
         const std::optional<std::string> message = ReportedMessage(error);
         if (!message) return;
-        if (!Report(*message)) EndProcess(ExitCodeNormal);
+        if (!Report(*message)) EndProcess(kExitCodeNormal);
     } catch (...) {
         // The report itself failed (no memory for its text): nothing can be
         // shown, and going on would hide the error.
-        EndProcess(ExitCodeNormal);
+        EndProcess(kExitCodeNormal);
     }
 }
 
@@ -52,7 +50,7 @@ void ErrorReportPolicy::StartupFailed(std::exception_ptr error) noexcept {
         if (const std::optional<std::string> message = ReportedMessage(error)) Report(*message);
     } catch (...) {
     }
-    EndProcess(ExitCodeStartupFailure);
+    EndProcess(kExitCodeStartupFailure);
 }
 
 }  // namespace kalkulacka

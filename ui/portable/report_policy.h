@@ -10,15 +10,10 @@
 #include <string_view>
 #include <vector>
 
+#include "error_report.h"
 #include "window_view.h"
 
 namespace kalkulacka {
-
-// What the report of an escaped error looks like.
-enum class ExceptionDialogKind {
-    aedOkCancelDialog,  // message, the two "Press ..." lines, "&OK" and "Cancel"
-    aedOkMessageBox,    // the bare message with an OK button; never ends the program
-};
 
 // How the user closed the box: Cancel also stands for Esc and for closing it.
 enum class ReportAnswer { Ok, Cancel };
@@ -26,11 +21,10 @@ enum class ReportAnswer { Ok, Cancel };
 class ReportPlatform {
 public:
     virtual ~ReportPlatform() = default;
-    // Shows the modal box with the error icon and that caption and text, with
-    // "&OK" (the default) and "Cancel" for aedOkCancelDialog, with OK only for
-    // aedOkMessageBox; returns once the user has closed it.
-    virtual ReportAnswer ShowBox(ExceptionDialogKind kind, const std::string& caption,
-                                 const std::string& text) = 0;
+    // Shows the modal box with the error icon, that caption and the report,
+    // with "&OK" (the default) and "Cancel" for OkCancelDialog, with OK
+    // only for OkMessageBox; returns once the user has closed it.
+    virtual ReportAnswer ShowBox(const ErrorReport& report, const std::string& caption) = 0;
     // The calling thread's stack, innermost frame first, one line per frame.
     virtual std::vector<std::string> Backtrace() = 0;
     // Ends the process at once with that exit code, running no destructor.
@@ -44,15 +38,15 @@ public:
     ErrorReportPolicy(ReportPlatform& platform, std::string title,
                       std::optional<std::string> debugLog, std::string_view lineBreak);
 
-    ExceptionDialogKind ExceptionDialog = ExceptionDialogKind::aedOkCancelDialog;
+    ExceptionDialogKind ExceptionDialog = ExceptionDialogKind::OkCancelDialog;
 
     // An error that escaped an event handler: an EAbort is dropped without a
     // word; any other is reported. OK goes on; Cancel ends the process with
-    // ExitCodeNormal, and so does an error raised while a report is shown.
+    // kExitCodeNormal, and so does an error raised while a report is shown.
     void HandleException(std::exception_ptr error) noexcept override;
 
     // The main window could not be created: reported as above, then the
-    // process ends with ExitCodeStartupFailure whichever way the box closed.
+    // process ends with kExitCodeStartupFailure whichever way the box closed.
     [[noreturn]] void StartupFailed(std::exception_ptr error) noexcept;
 
     const std::string& Title() const { return title_; }

@@ -9,7 +9,7 @@
 
 namespace kalkulacka {
 
-inline constexpr DeclaredComponent TKalkulackaComponents[] = {
+inline constexpr DeclaredComponent kTKalkulackaComponents[] = {
     {"Image1", ComponentKind::Picture},
     {"Label1", ComponentKind::Label},
     {"Label2", ComponentKind::Label},
@@ -23,10 +23,10 @@ inline constexpr DeclaredComponent TKalkulackaComponents[] = {
     {"RadioButton8", ComponentKind::RadioButton},
 };
 
-inline constexpr FormDeclaration TKalkulackaDeclaration{"TKalkulacka", TKalkulackaComponents};
+inline constexpr FormDeclaration kTKalkulackaDeclaration{"TKalkulacka", kTKalkulackaComponents};
 
 // The handler of the button's click, as the description names it.
-inline constexpr std::string_view PrepocitajClickName = "PrepocitajClick";
+inline constexpr std::string_view kPrepocitajClickName = "PrepocitajClick";
 
 // The component that has the focus when the window first shows: the user
 // can type the amount at once.

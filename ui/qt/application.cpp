@@ -95,16 +95,10 @@ void Application::HandleException(std::exception_ptr error) noexcept {
     reportPolicy_.HandleException(error);
 }
 
-ReportAnswer Application::ShowBox(ExceptionDialogKind kind, const std::string& caption,
-                                  const std::string& text) {
-    const QString qCaption = QString::fromStdString(caption);
-    const QString qText = QString::fromStdString(text);
-    if (kind == ExceptionDialogKind::aedOkMessageBox) {
-        ShowBareMessageBox(activeWindow(), qCaption, qText);
-        return ReportAnswer::Ok;
-    }
-    return ShowErrorReportBox(activeWindow(), qCaption, qText) ? ReportAnswer::Ok
-                                                               : ReportAnswer::Cancel;
+ReportAnswer Application::ShowBox(const ErrorReport& report, const std::string& caption) {
+    return ShowErrorReportBox(activeWindow(), QString::fromStdString(caption), report)
+               ? ReportAnswer::Ok
+               : ReportAnswer::Cancel;
 }
 
 std::vector<std::string> Application::Backtrace() { return CurrentBacktrace(); }

@@ -28,7 +28,7 @@ public:
     void Initialize();
 
     // Creates the main window. A window that cannot be created is reported and
-    // ends the program with ExitCodeStartupFailure, whichever button is pressed.
+    // ends the program with kExitCodeStartupFailure, whichever button is pressed.
     template <class Form>
     void CreateForm(Form*& reference) {
         try {
@@ -54,8 +54,7 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    ReportAnswer ShowBox(ExceptionDialogKind kind, const std::string& caption,
-                         const std::string& text) override;
+    ReportAnswer ShowBox(const ErrorReport& report, const std::string& caption) override;
     std::vector<std::string> Backtrace() override;
     [[noreturn]] void EndProcess(int exitCode) override;
 

@@ -18,7 +18,6 @@
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 #include "error_report.h"
 #include "report_message_area.h"
@@ -75,7 +74,7 @@ public:
         setText(closingLines.isEmpty() ? message : message + QStringLiteral("\n\n") + closingLines);
 
         messageArea_ = new QPlainTextEdit(this);
-        messageArea_->setObjectName(QLatin1String(ReportMessageAreaName));
+        messageArea_->setObjectName(QLatin1String(kReportMessageAreaName));
         messageArea_->setPlainText(message);
         messageArea_->setReadOnly(true);
         messageArea_->setTextInteractionFlags(Qt::TextSelectableByMouse |
@@ -218,32 +217,24 @@ private:
     QSize size_;
 };
 
-// The report's text split into the message and the closing lines, which
-// follow the message's last empty line.
-std::pair<QString, QString> MessageAndClosingLines(const QString& text) {
-    const qsizetype split = text.lastIndexOf(QStringLiteral("\n\n"));
-    if (split < 0) return {text, QString()};
-    return {text.left(split), text.mid(split + 2)};
-}
 }  // namespace
 
-bool ShowErrorReportBox(QWidget* parent, const QString& caption, const QString& text) {
-    const auto [message, closingLines] = MessageAndClosingLines(text);
-    ReportBox box(parent, caption, message, closingLines);
+bool ShowErrorReportBox(QWidget* parent, const QString& caption, const ErrorReport& report) {
+    ReportBox box(parent, caption, QString::fromStdString(report.Message),
+                  QString::fromStdString(report.ClosingLines));
+    if (report.Kind == ExceptionDialogKind::OkMessageBox) {
+        box.addButton(QMessageBox::Ok);
+        box.exec();
+        return true;
+    }
     QPushButton* ok =
-        box.addButton(QString::fromUtf8(ErrorReportOkCaption), QMessageBox::AcceptRole);
+        box.addButton(QString::fromUtf8(kErrorReportOkCaption), QMessageBox::AcceptRole);
     QPushButton* cancel =
-        box.addButton(QString::fromUtf8(ErrorReportCancelCaption), QMessageBox::RejectRole);
+        box.addButton(QString::fromUtf8(kErrorReportCancelCaption), QMessageBox::RejectRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(cancel);
     box.exec();
     return box.clickedButton() == ok;
-}
-
-void ShowBareMessageBox(QWidget* parent, const QString& caption, const QString& text) {
-    ReportBox box(parent, caption, text, QString());
-    box.addButton(QMessageBox::Ok);
-    box.exec();
 }
 
 }  // namespace kalkulacka

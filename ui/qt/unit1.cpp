@@ -11,7 +11,7 @@ namespace kalkulacka {
 TKalkulacka* Kalkulacka = nullptr;
 
 TKalkulacka::TKalkulacka(QWidget* parent)
-    : TForm(TKalkulackaDeclaration, kTKalkulackaInitialFocus, parent),
+    : TForm(kTKalkulackaDeclaration, kTKalkulackaInitialFocus, parent),
       Image1(Component<QLabel>("Image1")),
       Label1(Component<QLabel>("Label1")),
       Label2(Component<QLabel>("Label2")),
@@ -24,7 +24,7 @@ TKalkulacka::TKalkulacka(QWidget* parent)
       RadioButton7(Component<QRadioButton>("RadioButton7")),
       RadioButton8(Component<QRadioButton>("RadioButton8")) {
     PresentFormsAsWindows();
-    Start({{std::string(PrepocitajClickName), [this] { PrepocitajClick(Prepocitaj); }}});
+    Start({{std::string(kPrepocitajClickName), [this] { PrepocitajClick(Prepocitaj); }}});
 }
 
 void TKalkulacka::PrepocitajClick(QObject* Sender) {

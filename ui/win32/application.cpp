@@ -104,7 +104,7 @@ int Application::Run(HWND mainWindow) {
             HandleException(std::current_exception());
         }
     }
-    return ExitCodeNormal;
+    return kExitCodeNormal;
 }
 
 void Application::HandleException(std::exception_ptr error) noexcept {
@@ -115,10 +115,8 @@ void Application::StartupFailed(std::exception_ptr error) noexcept {
     reportPolicy_->StartupFailed(error);
 }
 
-ReportAnswer Application::ShowBox(ExceptionDialogKind kind, const std::string& caption,
-                                  const std::string& text) {
-    (void)kind;  // the program always shows the OK/Cancel form
-    return ShowErrorReportBox(mainWindow_, caption, text) == ErrorReportAnswer::Ok
+ReportAnswer Application::ShowBox(const ErrorReport& report, const std::string& caption) {
+    return ShowErrorReportBox(mainWindow_, caption, report) == ErrorReportAnswer::Ok
                ? ReportAnswer::Ok
                : ReportAnswer::Cancel;
 }

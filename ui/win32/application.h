@@ -37,12 +37,11 @@ public:
     void HandleException(std::exception_ptr error) noexcept override;
 
     // Reports a failed start-up and ends the process with
-    // ExitCodeStartupFailure, whichever button is pressed.
+    // kExitCodeStartupFailure, whichever button is pressed.
     [[noreturn]] void StartupFailed(std::exception_ptr error) noexcept;
 
 private:
-    ReportAnswer ShowBox(ExceptionDialogKind kind, const std::string& caption,
-                         const std::string& text) override;
+    ReportAnswer ShowBox(const ErrorReport& report, const std::string& caption) override;
     std::vector<std::string> Backtrace() override;
     [[noreturn]] void EndProcess(int exitCode) override;
 

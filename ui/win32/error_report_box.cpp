@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "error_report.h"
 #include "report_message_area.h"
+#include "window_on_screen.h"
 #include "wide_text.h"
 
 namespace kalkulacka {
@@ -129,36 +131,51 @@ struct ScrolledReport {
     std::wstring Caption;
     std::wstring Message;
     std::wstring ClosingLines;
+    bool OkOnly = false;
     HFONT Font = nullptr;
     HWND Owner = nullptr;
 };
 
-constexpr int ReportMessageControlId = 100;
-constexpr int ClosingLinesId = 101;
-constexpr int IconId = 102;
-constexpr DWORD ScrolledBoxStyle = DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU;
+constexpr int kReportMessageControlId = 100;
+constexpr int kClosingLinesId = 101;
+constexpr int kIconId = 102;
+constexpr DWORD kScrolledBoxStyle = DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU;
+constexpr int kBoxMargin = 11;
 
-void LayOut(HWND box, const ScrolledReport& report) {
-    constexpr int margin = 11;
-    const int icon = GetSystemMetrics(SM_CXICON);
+// The sizes the box's parts take in its font.
+struct ScrolledBoxMeasures {
+    int Icon = 0;
+    Extent Line;
+    Extent Closing;
+    int ButtonWidth = 0;
+    int ButtonHeight = 0;
+    int Buttons = 0;
+};
+
+ScrolledBoxMeasures MeasureParts(const ScrolledReport& report) {
+    ScrolledBoxMeasures measures;
+    measures.Icon = GetSystemMetrics(SM_CXICON);
+    measures.Line = TextSize(report.Font, L"X", 100, false);
+    measures.Closing = TextSize(report.Font, report.ClosingLines, 0, false);
+    const Extent widestCaption = TextSize(report.Font, L"Cancel", 0, false);
+    measures.ButtonWidth = std::max(75, widestCaption.Width + 2 * kBoxMargin);
+    measures.ButtonHeight = std::max(23, measures.Line.Height + 10);
+    measures.Buttons = report.OkOnly ? 1 : 2;
+    return measures;
+}
+
+// The message's area: as big as the message where the screen has room,
+// otherwise as big as the room, scrolling.
+ReportMessageArea PlaceMessage(const ScrolledReport& report, const ScrolledBoxMeasures& measures,
+                               const RECT& work) {
     const int scrollBar = GetSystemMetrics(SM_CXVSCROLL);
     constexpr int textSlack = 8;  // the edit's margins around its text
-    for (const int id : {ReportMessageControlId, ClosingLinesId, IDOK, IDCANCEL})
-        SendDlgItemMessageW(box, id, WM_SETFONT, reinterpret_cast<WPARAM>(report.Font), FALSE);
-
-    const Extent line = TextSize(report.Font, L"X", 100, false);
-    const Extent closing = TextSize(report.Font, report.ClosingLines, 0, false);
-    const Extent okText = TextSize(report.Font, L"Cancel", 0, false);
-    const int buttonWidth = std::max(75, okText.Width + 2 * margin);
-    const int buttonHeight = std::max(23, line.Height + 10);
-
     RECT frame{0, 0, 0, 0};
-    AdjustWindowRectEx(&frame, ScrolledBoxStyle, FALSE, WS_EX_DLGMODALFRAME);
-    const RECT work = WorkAreaOf(report.Owner);
-    const int otherWidth = margin + icon + margin + margin;
-    const int otherHeight =
-        margin + line.Height + closing.Height + margin + buttonHeight + margin;
-    const ReportMessageArea area = PlaceReportMessage(
+    AdjustWindowRectEx(&frame, kScrolledBoxStyle, FALSE, WS_EX_DLGMODALFRAME);
+    const int otherWidth = kBoxMargin + measures.Icon + kBoxMargin + kBoxMargin;
+    const int otherHeight = kBoxMargin + measures.Line.Height + measures.Closing.Height + kBoxMargin +
+                            measures.ButtonHeight + kBoxMargin;
+    return PlaceReportMessage(
         {static_cast<int>(work.right - work.left), static_cast<int>(work.bottom - work.top),
          static_cast<int>(frame.right - frame.left), static_cast<int>(frame.bottom - frame.top),
          otherWidth, otherHeight},
@@ -167,33 +184,58 @@ void LayOut(HWND box, const ScrolledReport& report) {
             return TextSize(report.Font, report.Message, width - scrollBar - textSlack, true).Height +
                    textSlack;
         });
+}
 
-    const int textLeft = margin + icon + margin;
-    const int closingTop = margin + area.Height + line.Height;
-    const int buttonsTop = closingTop + closing.Height + margin;
+// Icon, message, closing lines and buttons moved to their places; returns the
+// client area's size.
+Extent MoveControls(HWND box, const ScrolledBoxMeasures& measures, const ReportMessageArea& area) {
+    const int textLeft = kBoxMargin + measures.Icon + kBoxMargin;
+    const int closingTop = kBoxMargin + area.Height + measures.Line.Height;
+    const int buttonsTop = closingTop + measures.Closing.Height + kBoxMargin;
+    const int buttonsWidth = measures.Buttons * (measures.ButtonWidth + kBoxMargin) - kBoxMargin;
     const int clientWidth =
-        std::max({textLeft + area.Width + margin, textLeft + closing.Width + margin,
-                  margin + 2 * buttonWidth + margin + margin});
-    const int clientHeight = buttonsTop + buttonHeight + margin;
-    MoveWindow(GetDlgItem(box, IconId), margin, margin, icon, icon, FALSE);
-    MoveWindow(GetDlgItem(box, ReportMessageControlId), textLeft, margin, area.Width, area.Height,
-               FALSE);
-    MoveWindow(GetDlgItem(box, ClosingLinesId), textLeft, closingTop, closing.Width, closing.Height,
-               FALSE);
-    MoveWindow(GetDlgItem(box, IDCANCEL), clientWidth - margin - buttonWidth, buttonsTop,
-               buttonWidth, buttonHeight, FALSE);
-    MoveWindow(GetDlgItem(box, IDOK), clientWidth - 2 * (margin + buttonWidth) + margin,
-               buttonsTop, buttonWidth, buttonHeight, FALSE);
+        std::max({textLeft + area.Width + kBoxMargin, textLeft + measures.Closing.Width + kBoxMargin,
+                  kBoxMargin + buttonsWidth + kBoxMargin + kBoxMargin});
+    MoveWindow(GetDlgItem(box, kIconId), kBoxMargin, kBoxMargin, measures.Icon, measures.Icon, FALSE);
+    MoveWindow(GetDlgItem(box, kReportMessageControlId), textLeft, kBoxMargin, area.Width,
+               area.Height, FALSE);
+    MoveWindow(GetDlgItem(box, kClosingLinesId), textLeft, closingTop, measures.Closing.Width,
+               measures.Closing.Height, FALSE);
+    // The buttons in a row at the right, "&OK" first.
+    const int okLeft = clientWidth - kBoxMargin - buttonsWidth;
+    MoveWindow(GetDlgItem(box, IDOK), okLeft, buttonsTop, measures.ButtonWidth,
+               measures.ButtonHeight, FALSE);
+    MoveWindow(GetDlgItem(box, IDCANCEL), okLeft + measures.ButtonWidth + kBoxMargin, buttonsTop,
+               measures.ButtonWidth, measures.ButtonHeight, FALSE);
+    return {clientWidth, buttonsTop + measures.ButtonHeight + kBoxMargin};
+}
 
-    // Centred on the work area; the whole frame inside it.
-    RECT outer{0, 0, clientWidth, clientHeight};
+// Centred on the window it reports for (or the work area), then moved the
+// least amount that brings its whole frame onto the work area.
+void PlaceOnScreen(HWND box, HWND owner, Extent client, const RECT& work) {
+    RECT outer{0, 0, client.Width, client.Height};
     AdjustWindowRectEx(&outer, GetWindowLongW(box, GWL_STYLE), FALSE,
                        GetWindowLongW(box, GWL_EXSTYLE));
     const int width = outer.right - outer.left;
     const int height = outer.bottom - outer.top;
-    const int left = std::max<int>(work.left, work.left + (work.right - work.left - width) / 2);
-    const int top = std::max<int>(work.top, work.top + (work.bottom - work.top - height) / 2);
-    SetWindowPos(box, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT over = work;
+    if (owner != nullptr && IsWindowVisible(owner)) GetWindowRect(owner, &over);
+    const Box centred{(over.left + over.right - width) / 2, (over.top + over.bottom - height) / 2,
+                      width, height};
+    const Box placed = PlacedInside(
+        centred, {work.left, work.top, work.right - work.left, work.bottom - work.top});
+    SetWindowPos(box, nullptr, placed.Left, placed.Top, width, height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void LayOut(HWND box, const ScrolledReport& report) {
+    for (const int id : {kReportMessageControlId, kClosingLinesId, IDOK, IDCANCEL})
+        SendDlgItemMessageW(box, id, WM_SETFONT, reinterpret_cast<WPARAM>(report.Font), FALSE);
+    if (report.OkOnly) ShowWindow(GetDlgItem(box, IDCANCEL), SW_HIDE);
+    const RECT work = WorkAreaOf(report.Owner);
+    const ScrolledBoxMeasures measures = MeasureParts(report);
+    const Extent client = MoveControls(box, measures, PlaceMessage(report, measures, work));
+    PlaceOnScreen(box, report.Owner, client, work);
 }
 
 INT_PTR CALLBACK ScrolledReportProcedure(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -201,13 +243,13 @@ INT_PTR CALLBACK ScrolledReportProcedure(HWND box, UINT message, WPARAM wParam, 
         case WM_INITDIALOG: {
             const auto* report = reinterpret_cast<const ScrolledReport*>(lParam);
             SetWindowTextW(box, report->Caption.c_str());
-            SendDlgItemMessageW(box, IconId, STM_SETICON,
+            SendDlgItemMessageW(box, kIconId, STM_SETICON,
                                 reinterpret_cast<WPARAM>(LoadIconW(nullptr, IDI_ERROR)), 0);
-            SendDlgItemMessageW(box, ReportMessageControlId, EM_SETLIMITTEXT, 0, 0);
-            SetDlgItemTextW(box, ReportMessageControlId, report->Message.c_str());
-            SetDlgItemTextW(box, ClosingLinesId, report->ClosingLines.c_str());
-            SetDlgItemTextW(box, IDOK, Wide(ErrorReportOkCaption).c_str());
-            SetDlgItemTextW(box, IDCANCEL, Wide(ErrorReportCancelCaption).c_str());
+            SendDlgItemMessageW(box, kReportMessageControlId, EM_SETLIMITTEXT, 0, 0);
+            SetDlgItemTextW(box, kReportMessageControlId, report->Message.c_str());
+            SetDlgItemTextW(box, kClosingLinesId, report->ClosingLines.c_str());
+            SetDlgItemTextW(box, IDOK, Wide(kErrorReportOkCaption).c_str());
+            SetDlgItemTextW(box, IDCANCEL, Wide(kErrorReportCancelCaption).c_str());
             LayOut(box, *report);
             SetFocus(GetDlgItem(box, IDOK));
             return FALSE;  // the focus is set
@@ -261,36 +303,55 @@ private:
     std::vector<WORD> words_;
 };
 
-ErrorReportAnswer ShowScrolledReport(HWND owner, const std::wstring& caption,
-                                     const std::wstring& report, HFONT font) {
-    // The closing lines follow the message's last empty line.
-    const std::size_t split = report.rfind(L"\r\n\r\n");
-    ScrolledReport shown{caption, report.substr(0, split),
-                         split == std::wstring::npos ? std::wstring() : report.substr(split + 4),
-                         font, owner};
+ErrorReportAnswer ShowScrolledReport(const ScrolledReport& shown) {
     constexpr WORD button = 0x0080, edit = 0x0081, staticText = 0x0082;
-    DialogTemplate box(ScrolledBoxStyle, 5);
-    box.AddControl(staticText, SS_ICON, IconId);
+    DialogTemplate box(kScrolledBoxStyle, 5);
+    box.AddControl(staticText, SS_ICON, kIconId);
     box.AddControl(edit, ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL | WS_TABSTOP,
-                   ReportMessageControlId);
-    box.AddControl(staticText, SS_LEFT | SS_NOPREFIX, ClosingLinesId);
+                   kReportMessageControlId);
+    box.AddControl(staticText, SS_LEFT | SS_NOPREFIX, kClosingLinesId);
     box.AddControl(button, BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, IDOK);
     box.AddControl(button, BS_PUSHBUTTON | WS_TABSTOP, IDCANCEL);
     const INT_PTR pressed =
-        DialogBoxIndirectParamW(GetModuleHandleW(nullptr), box.Get(), owner,
+        DialogBoxIndirectParamW(GetModuleHandleW(nullptr), box.Get(), shown.Owner,
                                 &ScrolledReportProcedure, reinterpret_cast<LPARAM>(&shown));
+    return pressed == IDOK ? ErrorReportAnswer::Ok : ErrorReportAnswer::Cancel;
+}
+
+// The task dialog, where the common controls have it; nothing otherwise.
+std::optional<ErrorReportAnswer> ShowTaskDialog(HWND owner, const std::wstring& caption,
+                                                const std::wstring& text, bool okOnly) {
+    const TaskDialogIndirectFunction taskDialog = TaskDialogOfActiveCommonControls();
+    if (taskDialog == nullptr) return std::nullopt;
+    const std::wstring ok = Wide(kErrorReportOkCaption);
+    const std::wstring cancel = Wide(kErrorReportCancelCaption);
+    const TASKDIALOG_BUTTON buttons[] = {{IDOK, ok.c_str()}, {IDCANCEL, cancel.c_str()}};
+    TASKDIALOGCONFIG config{};
+    config.cbSize = sizeof config;
+    config.hwndParent = owner;
+    config.dwFlags = TDF_ALLOW_DIALOG_CANCELLATION;
+    config.pszWindowTitle = caption.c_str();
+    config.pszMainIcon = TD_ERROR_ICON;
+    config.pszContent = text.c_str();
+    if (okOnly) {
+        config.dwCommonButtons = TDCBF_OK_BUTTON;
+    } else {
+        config.cButtons = 2;
+        config.pButtons = buttons;
+    }
+    config.nDefaultButton = IDOK;
+    int pressed = 0;
+    if (FAILED(taskDialog(&config, &pressed, nullptr, nullptr))) return std::nullopt;
     return pressed == IDOK ? ErrorReportAnswer::Ok : ErrorReportAnswer::Cancel;
 }
 
 }  // namespace
 
 ErrorReportAnswer ShowErrorReportBox(HWND owner, const std::string& caption,
-                                     const std::string& text) {
+                                     const ErrorReport& report) {
+    const bool okOnly = report.Kind == ExceptionDialogKind::OkMessageBox;
     const std::wstring wideCaption = Wide(caption);
-    std::wstring wideText = Wide(text);
-    // A NUL in the message would end the text the system shows: it is shown
-    // as the symbol for NUL.
-    std::replace(wideText.begin(), wideText.end(), L'\0', L'\u2400');
+    const std::wstring wideText = Wide(report.WholeText());
     const CopyOnCtrlC copy(wideText);
 
     HFONT font = CreateMessageFont();
@@ -299,28 +360,14 @@ ErrorReportAnswer ShowErrorReportBox(HWND owner, const std::string& caption,
         ~FontOwner() { DeleteObject(font); }
     } fontOwner{font};
     if (!FitsTaskDialog(owner, font, wideText))
-        return ShowScrolledReport(owner, wideCaption, wideText, font);
-
-    if (const TaskDialogIndirectFunction taskDialog = TaskDialogOfActiveCommonControls()) {
-        const std::wstring ok = Wide(ErrorReportOkCaption);
-        const std::wstring cancel = Wide(ErrorReportCancelCaption);
-        const TASKDIALOG_BUTTON buttons[] = {{IDOK, ok.c_str()}, {IDCANCEL, cancel.c_str()}};
-        TASKDIALOGCONFIG config{};
-        config.cbSize = sizeof config;
-        config.hwndParent = owner;
-        config.dwFlags = TDF_ALLOW_DIALOG_CANCELLATION;
-        config.pszWindowTitle = wideCaption.c_str();
-        config.pszMainIcon = TD_ERROR_ICON;
-        config.pszContent = wideText.c_str();
-        config.cButtons = 2;
-        config.pButtons = buttons;
-        config.nDefaultButton = IDOK;
-        int pressed = 0;
-        if (SUCCEEDED(taskDialog(&config, &pressed, nullptr, nullptr)))
-            return pressed == IDOK ? ErrorReportAnswer::Ok : ErrorReportAnswer::Cancel;
-    }
-    const int pressed = MessageBoxW(owner, wideText.c_str(), wideCaption.c_str(),
-                                    MB_OKCANCEL | MB_ICONERROR | MB_DEFBUTTON1 | MB_TASKMODAL);
+        return ShowScrolledReport(
+            {wideCaption, Wide(report.Message), Wide(report.ClosingLines), okOnly, font, owner});
+    if (const std::optional<ErrorReportAnswer> answer =
+            ShowTaskDialog(owner, wideCaption, wideText, okOnly))
+        return *answer;
+    const int pressed =
+        MessageBoxW(owner, wideText.c_str(), wideCaption.c_str(),
+                    (okOnly ? MB_OK : MB_OKCANCEL) | MB_ICONERROR | MB_DEFBUTTON1 | MB_TASKMODAL);
     return pressed == IDOK ? ErrorReportAnswer::Ok : ErrorReportAnswer::Cancel;
 }
 

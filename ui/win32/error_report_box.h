@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "error_report.h"
+
 namespace kalkulacka {
 
 enum class ErrorReportAnswer { Ok, Cancel };
@@ -16,7 +18,9 @@ enum class ErrorReportAnswer { Ok, Cancel };
 // message too long for either to show whole on the screen is shown in a box
 // of the same kind whose message scrolls, above the closing lines and the
 // buttons, which are always shown whole. Ctrl+C copies the whole text.
+// The OK-only kind shows "OK" alone. The box shows the message and the
+// closing lines as the report gives them.
 ErrorReportAnswer ShowErrorReportBox(HWND owner, const std::string& caption,
-                                     const std::string& text);
+                                     const ErrorReport& report);
 
 }  // namespace kalkulacka

@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "application.h"
-#include "colored_radio_button.h"
+#include "coloured_radio_button.h"
 #include "graphics.h"
 #include "wide_text.h"
 #include "window_accessibility.h"
@@ -113,7 +113,7 @@ TForm::TForm(HINSTANCE instance, const FormDeclaration& declaration, std::string
       nextControlId_(kFirstControlId) {
     behaviour_ = std::make_unique<DescribedWindow>(description_, initialFocus, View(),
                                                    Application::Instance());
-    windowColour_ = ColorOf(description_.Colour.value_or(NamedColour::clWindow));
+    windowColour_ = ColourOf(description_.Colour.value_or(NamedColour::clWindow));
     windowBrush_ = CreateSolidBrush(windowColour_);
     defaultFont_ = CreateDefaultControlFont();
     RegisterAndCreate(instance);
@@ -170,7 +170,7 @@ void TForm::CreateGraphic(HINSTANCE instance, const ComponentDescription& compon
     graphic->Bounds = RectOf(component.Bounds);
     graphic->Caption = Wide(component.Text);
     graphic->Font = font;
-    graphic->Colour = ColorOf(component.Colour);
+    graphic->Colour = ColourOf(component.Colour);
     if (component.Kind == ComponentKind::Picture) {
         const std::wstring name = PictureResourceName(component.Picture);
         if (const auto bytes = ResourceBytes(instance, name.c_str()); bytes && !bytes->empty())
@@ -194,7 +194,7 @@ void TForm::CreateControl(HINSTANCE instance, const ComponentDescription& compon
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     AnnotateAccessibility(control, component.AccessibleName, component.AccessibleDescription);
     if (radioButton) {
-        controlColours_.emplace(control, ColorOf(component.Colour));
+        controlColours_.emplace(control, ColourOf(component.Colour));
         // Its caption in a colour of its own: drawn by the window.
         if (component.Colour.value_or(NamedColour::clDefault) != NamedColour::clDefault)
             colouredCaptions_.push_back(control);
@@ -385,7 +385,7 @@ std::optional<LRESULT> TForm::CustomDraw(const NMHDR& header) {
         std::find(colouredCaptions_.begin(), colouredCaptions_.end(), header.hwndFrom) ==
             colouredCaptions_.end())
         return std::nullopt;
-    return DrawThemedRadioButtonInColor(reinterpret_cast<const NMCUSTOMDRAW&>(header),
+    return DrawThemedRadioButtonInColour(reinterpret_cast<const NMCUSTOMDRAW&>(header),
                                         ControlTextColour(header.hwndFrom), windowBrush_);
 }
 

@@ -31,11 +31,11 @@ BYTE CharsetOf(FontCharset charset) {
 
 BYTE PitchOf(FontPitch pitch) {
     switch (pitch) {
-        case FontPitch::fpVariable:
+        case FontPitch::Variable:
             return VARIABLE_PITCH;
-        case FontPitch::fpFixed:
+        case FontPitch::Fixed:
             return FIXED_PITCH;
-        case FontPitch::fpDefault:
+        case FontPitch::Default:
             break;
     }
     return DEFAULT_PITCH;
@@ -43,17 +43,17 @@ BYTE PitchOf(FontPitch pitch) {
 
 BYTE QualityOf(FontQuality quality) {
     switch (quality) {
-        case FontQuality::fqDraft:
+        case FontQuality::Draft:
             return DRAFT_QUALITY;
-        case FontQuality::fqProof:
+        case FontQuality::Proof:
             return PROOF_QUALITY;
-        case FontQuality::fqNonAntialiased:
+        case FontQuality::NonAntialiased:
             return NONANTIALIASED_QUALITY;
-        case FontQuality::fqAntialiased:
+        case FontQuality::Antialiased:
             return ANTIALIASED_QUALITY;
-        case FontQuality::fqCleartype:
+        case FontQuality::Cleartype:
             return CLEARTYPE_QUALITY;
-        case FontQuality::fqDefault:
+        case FontQuality::Default:
             break;
     }
     return DEFAULT_QUALITY;
@@ -95,9 +95,7 @@ bool FaceInstalled(const std::wstring& face) {
 HFONT CreateDescribedFont(const FontDescription& font) {
     const auto installed = [](std::string_view face) { return FaceInstalled(Wide(face)); };
     const std::string asked = FaceToAskFor(font.Face, installed);
-    const std::string_view withoutMark =
-        std::string_view(font.Face).substr(font.Face.starts_with('@') ? 1 : 0);
-    const bool storedFace = (asked == font.Face || asked == withoutMark) && installed(asked);
+    const bool storedFace = IsStoredFace(font.Face, asked) && installed(asked);
     const BYTE charset = storedFace ? CharsetOf(font.Charset) : DEFAULT_CHARSET;
     return CreateFontW(font.Height, 0, 0, 0, font.Bold ? FW_BOLD : FW_NORMAL, font.Italic, FALSE,
                        FALSE, charset, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
@@ -113,7 +111,7 @@ HFONT CreateDefaultControlFont() {
     return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
 }
 
-COLORREF ColorOf(std::optional<NamedColour> colour) {
+COLORREF ColourOf(std::optional<NamedColour> colour) {
     if (colour == NamedColour::clWindow) return GetSysColor(COLOR_WINDOW);
     if (colour)
         if (const std::optional<RgbColour> value = FixedValueOf(*colour))

@@ -22,7 +22,7 @@ HFONT CreateDefaultControlFont();
 
 // A named colour: clWindow is the system window colour; clDefault (or
 // nothing stored) the system text colour.
-COLORREF ColorOf(std::optional<NamedColour> colour);
+COLORREF ColourOf(std::optional<NamedColour> colour);
 
 // The resource that holds a picture the description refers to by its path:
 // the file name in capitals with "." as "_" (":/images/background.jpg" is

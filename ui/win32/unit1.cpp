@@ -10,7 +10,7 @@ namespace kalkulacka {
 TKalkulacka* Kalkulacka = nullptr;
 
 TKalkulacka::TKalkulacka(HINSTANCE instance, std::optional<std::string_view> storedDescription)
-    : TForm(instance, TKalkulackaDeclaration, kTKalkulackaInitialFocus, storedDescription),
+    : TForm(instance, kTKalkulackaDeclaration, kTKalkulackaInitialFocus, storedDescription),
       Image1(Graphic("Image1")),
       Label1(Graphic("Label1")),
       Label2(Graphic("Label2")),
@@ -22,7 +22,7 @@ TKalkulacka::TKalkulacka(HINSTANCE instance, std::optional<std::string_view> sto
       RadioButton6(Control("RadioButton6")),
       RadioButton7(Control("RadioButton7")),
       RadioButton8(Control("RadioButton8")) {
-    Start({{std::string(PrepocitajClickName), [this] { PrepocitajClick(Prepocitaj); }}});
+    Start({{std::string(kPrepocitajClickName), [this] { PrepocitajClick(Prepocitaj); }}});
     Kalkulacka = this;
 }
 

@@ -15,7 +15,7 @@
 using namespace kalkulacka;
 
 namespace {
-const QString ProgramTitle = QStringLiteral("kalkulacka");
+const QString kProgramTitle = QStringLiteral("kalkulacka");
 // The report's text as a user reads it: the message with a full stop, an
 // empty line, then the two lines that explain the buttons.
 QString ReportTextFor(std::string message) {
@@ -158,7 +158,7 @@ std::optional<QString> Monkey::CheckAfterEvent(const Before& before, long presse
 
 std::optional<QString> Monkey::CheckReport(const SeenReport& report,
                                            const std::string& message) const {
-    if (report.caption != ProgramTitle)
+    if (report.caption != kProgramTitle)
         return QStringLiteral("report caption ") + Quoted(report.caption);
     if (!report.buttons.contains(QStringLiteral("&OK")) ||
         !report.buttons.contains(QStringLiteral("Cancel")))

@@ -20,8 +20,8 @@
 using namespace kalkulacka;
 
 namespace {
-constexpr std::uint64_t DefaultSeed = 20261216;
-constexpr long DefaultEvents = 5000;
+constexpr std::uint64_t kDefaultSeed = 20261216;
+constexpr long kDefaultEvents = 5000;
 
 // The offscreen platform says once per shown window that it cannot pass size
 // hints on; thousands of resizes and reports would bury the run's own output.
@@ -48,8 +48,8 @@ int main(int argc, char** argv) {
     const auto seedText = Setting(argc, argv, "seed", "KALKULACKA_MONKEY_SEED");
     const auto eventsText = Setting(argc, argv, "events", "KALKULACKA_MONKEY_EVENTS");
     const std::uint64_t seed =
-        seedText ? std::strtoull(seedText->c_str(), nullptr, 10) : DefaultSeed;
-    const long events = eventsText ? std::strtol(eventsText->c_str(), nullptr, 10) : DefaultEvents;
+        seedText ? std::strtoull(seedText->c_str(), nullptr, 10) : kDefaultSeed;
+    const long events = eventsText ? std::strtol(eventsText->c_str(), nullptr, 10) : kDefaultEvents;
     std::printf("monkey: seed %llu, %ld events (replay with --seed=%llu)\n",
                 static_cast<unsigned long long>(seed), events,
                 static_cast<unsigned long long>(seed));

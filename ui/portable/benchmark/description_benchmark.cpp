@@ -27,7 +27,7 @@ std::string StoredDescription() {
 const std::string kDocument = StoredDescription();
 
 void ReadDescription(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(ReadFormDescription(kDocument, TKalkulackaDeclaration));
+    for (auto _ : state) benchmark::DoNotOptimize(ReadFormDescription(kDocument, kTKalkulackaDeclaration));
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kDocument.size()));
 }
 BENCHMARK(ReadDescription);

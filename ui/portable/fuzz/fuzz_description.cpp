@@ -14,7 +14,7 @@ using namespace kalkulacka;
 
 namespace {
 // A class declaring no components lets more documents through to the end.
-constexpr FormDeclaration Undemanding{"TKalkulacka", {}};
+constexpr FormDeclaration kUndemanding{"TKalkulacka", {}};
 
 void ReadAs(std::string_view document, const FormDeclaration& declaration) {
     try {
@@ -31,7 +31,7 @@ void ReadAs(std::string_view document, const FormDeclaration& declaration) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view document(reinterpret_cast<const char*>(data), size);
-    ReadAs(document, TKalkulackaDeclaration);
-    ReadAs(document, Undemanding);
+    ReadAs(document, kTKalkulackaDeclaration);
+    ReadAs(document, kUndemanding);
     return 0;
 }

@@ -14,13 +14,13 @@ using namespace kalkulacka;
 
 namespace {
 
-constexpr DeclaredComponent SampleComponents[] = {
+constexpr DeclaredComponent kSampleComponents[] = {
     {"Choice", ComponentKind::RadioButton},
     {"Entry", ComponentKind::Edit},
     {"Go", ComponentKind::Button},
     {"Picture", ComponentKind::Picture},
 };
-constexpr FormDeclaration Sample{"TSample", SampleComponents};
+constexpr FormDeclaration kSample{"TSample", kSampleComponents};
 
 std::string Rect(int x, int y, int width, int height) {
     return "<property name=\"geometry\"><rect><x>" + std::to_string(x) + "</x><y>" +
@@ -63,7 +63,7 @@ std::string SampleDocument() {
 }
 
 TEST(DescriptionReader, TakesEverythingAValidDescriptionHolds) {
-    const FormDescription form = ReadFormDescription(SampleDocument(), Sample);
+    const FormDescription form = ReadFormDescription(SampleDocument(), kSample);
     EXPECT_EQ(form.ClassName, "TSample");
     EXPECT_EQ(form.Name, "Sample");
     EXPECT_EQ(form.Caption, "Sample & more");
@@ -84,8 +84,8 @@ TEST(DescriptionReader, TakesEverythingAValidDescriptionHolds) {
     EXPECT_EQ(choice.Font->Height, -29);
     EXPECT_EQ(choice.Font->PixelSize(), 29);
     EXPECT_EQ(choice.Font->Charset, FontCharset::ShiftJis);
-    EXPECT_EQ(choice.Font->Pitch, FontPitch::fpVariable);
-    EXPECT_EQ(choice.Font->Quality, FontQuality::fqDraft);
+    EXPECT_EQ(choice.Font->Pitch, FontPitch::Variable);
+    EXPECT_EQ(choice.Font->Quality, FontQuality::Draft);
     EXPECT_FALSE(choice.Font->Bold);
     EXPECT_TRUE(choice.Font->Italic);
     EXPECT_EQ(choice.Colour, NamedColour::clLime);
@@ -187,7 +187,7 @@ TEST(DescriptionReader, NamesTheElementAndTheFault) {
     for (const Case& each : cases) {
         SCOPED_TRACE(each.Fault);
         try {
-            ReadFormDescription(each.Document, Sample);
+            ReadFormDescription(each.Document, kSample);
             ADD_FAILURE() << "read without error";
         } catch (const EDescriptionError& error) {
             EXPECT_EQ(std::string(error.what()).rfind("Invalid description of TSample: " + each.Message, 0), 0u)

@@ -20,7 +20,7 @@ namespace {
 FormDescription StoredWindow() {
     std::ifstream file(STORED_DESCRIPTION, std::ios::binary);
     const std::string document{std::istreambuf_iterator<char>(file), {}};
-    return ReadFormDescription(document, TKalkulackaDeclaration);
+    return ReadFormDescription(document, kTKalkulackaDeclaration);
 }
 
 struct DesignedFont {
@@ -33,7 +33,7 @@ struct DesignedFont {
 constexpr DesignedFont A{"Bauhaus 93", FontCharset::Ansi, true, false};
 constexpr DesignedFont B{"@Adobe Gothic Std B", FontCharset::ShiftJis, true, false};
 constexpr DesignedFont C{"Bauhaus 93", FontCharset::Ansi, false, true};
-constexpr DesignedFont ToolkitDefault{nullptr, FontCharset::Default, false, false};
+constexpr DesignedFont kToolkitDefault{nullptr, FontCharset::Default, false, false};
 
 struct Designed {
     const char* Name;
@@ -49,15 +49,15 @@ struct Designed {
 using enum ComponentKind;
 using enum NamedColour;
 // In stored order, which is the order of creation and of painting.
-const Designed DesignedComponents[] = {
+const Designed kDesignedComponents[] = {
     {"RadioButton5", RadioButton, {392, 160, 90, 37}, "Zlote", A, clDefault, 0, ""},
     {"RadioButton6", RadioButton, {396, 294, 96, 37}, "Dolar", A, clDefault, 1, ""},
     {"RadioButton7", RadioButton, {396, 100, 86, 37}, "Libra", A, clLime, 2, ""},
     {"RadioButton8", RadioButton, {396, 224, 79, 37}, "CZK", A, clDefault, 3, ""},
-    {"Edit1", Edit, {72, 160, 80, 23}, "", ToolkitDefault, std::nullopt, 4, ""},
-    {"Prepocitaj", Button, {72, 298, 75, 25}, "Prepocitaj", ToolkitDefault, std::nullopt, 5,
+    {"Edit1", Edit, {72, 160, 80, 23}, "", kToolkitDefault, std::nullopt, 4, ""},
+    {"Prepocitaj", Button, {72, 298, 75, 25}, "Prepocitaj", kToolkitDefault, std::nullopt, 5,
      "PrepocitajClick"},
-    {"Image1", Picture, {-744, 0, 1376, 992}, "", ToolkitDefault, std::nullopt, -1, ""},
+    {"Image1", Picture, {-744, 0, 1376, 992}, "", kToolkitDefault, std::nullopt, -1, ""},
     {"Label1", Label, {72, 48, 17, 36}, "Z", B, clRed, -1, ""},
     {"Label4", Label, {72, 96, 74, 33}, "EURO", A, clDefault, -1, ""},
     {"Label2", Label, {415, 56, 37, 36}, "Na", B, clRed, -1, ""},
@@ -75,9 +75,9 @@ TEST(DesignedWindow, Window) {
 
 TEST(DesignedWindow, ComponentsInStoredOrder) {
     const FormDescription window = StoredWindow();
-    ASSERT_EQ(window.Components.size(), std::size(DesignedComponents));
-    for (std::size_t index = 0; index < std::size(DesignedComponents); ++index) {
-        const Designed& designed = DesignedComponents[index];
+    ASSERT_EQ(window.Components.size(), std::size(kDesignedComponents));
+    for (std::size_t index = 0; index < std::size(kDesignedComponents); ++index) {
+        const Designed& designed = kDesignedComponents[index];
         const ComponentDescription& stored = window.Components[index];
         SCOPED_TRACE(designed.Name);
         EXPECT_EQ(stored.Name, designed.Name);
@@ -91,8 +91,8 @@ TEST(DesignedWindow, ComponentsInStoredOrder) {
             EXPECT_EQ(stored.Font->Face, designed.Font.Face);
             EXPECT_EQ(stored.Font->Height, -29);
             EXPECT_EQ(stored.Font->Charset, designed.Font.Charset);
-            EXPECT_EQ(stored.Font->Pitch, FontPitch::fpVariable);
-            EXPECT_EQ(stored.Font->Quality, FontQuality::fqDraft);
+            EXPECT_EQ(stored.Font->Pitch, FontPitch::Variable);
+            EXPECT_EQ(stored.Font->Quality, FontQuality::Draft);
             EXPECT_EQ(stored.Font->Bold, designed.Font.Bold);
             EXPECT_EQ(stored.Font->Italic, designed.Font.Italic);
         }

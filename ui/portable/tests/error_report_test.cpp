@@ -25,10 +25,41 @@ TEST(ErrorReport, FullStopIsAppendedOnlyWhereMissing) {
     EXPECT_EQ(WithFullStop(""), "");
 }
 
-TEST(ErrorReport, TextUsesThePlatformLineBreak) {
-    EXPECT_EQ(ErrorReportText("\"abc\" is an invalid float", "\r\n"),
-              ExpectedReportText("\"abc\" is an invalid float.", "\r\n"));
-    EXPECT_EQ(ErrorReportText("", "\n"), ExpectedReportText("", "\n"));
+// The parts each box shows: the message (a NUL in it as the symbol for NUL,
+// U+2400) and the closing lines, joined with the platform's line break.
+TEST(ErrorReport, PartsOfEachKind) {
+    struct Case {
+        const char* What;
+        ExceptionDialogKind Kind;
+        std::string Message;
+        std::string_view LineBreak;
+        std::string ExpectedMessage;
+        std::string ExpectedClosingLines;
+    };
+    using enum ExceptionDialogKind;
+    const std::string closingLf = std::string(kReportOkLine) + "\n" + std::string(kReportCancelLine);
+    const std::string closingCrLf =
+        std::string(kReportOkLine) + "\r\n" + std::string(kReportCancelLine);
+    const Case cases[] = {
+        {"OK/Cancel, Windows line breaks", OkCancelDialog, "\"abc\" is an invalid float",
+         "\r\n", "\"abc\" is an invalid float.", closingCrLf},
+        {"empty message", OkCancelDialog, "", "\n", "", closingLf},
+        {"NUL in the entry", OkCancelDialog, std::string("\"a\0b\" is an invalid float", 25),
+         "\n", "\"a\xE2\x90\x80\x62\" is an invalid float.", closingLf},
+        {"bare message: no closing lines", OkMessageBox, std::string("\"\0\"", 3), "\r\n",
+         "\"\xE2\x90\x80\".", ""},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.What);
+        const ErrorReport report = ComposeErrorReport(each.Kind, each.Message, each.LineBreak);
+        EXPECT_EQ(report.Kind, each.Kind);
+        EXPECT_EQ(report.Message, each.ExpectedMessage);
+        EXPECT_EQ(report.ClosingLines, each.ExpectedClosingLines);
+        EXPECT_EQ(report.WholeText(),
+                  each.Kind == OkMessageBox
+                      ? each.ExpectedMessage
+                      : ExpectedReportText(each.ExpectedMessage, each.LineBreak));
+    }
 }
 
 TEST(ErrorReport, StartupFailureNamesTheClass) {

@@ -31,7 +31,7 @@ struct Case {
 // Room on 1920 × 1080: min(1920 / 2, 1920 - 10 - 100) = 960 wide,
 // 1080 - 40 - 150 = 890 high. On 800 × 500: 400 × 310. On 1366 × 768:
 // 683 × 578.
-const Case Cases[] = {
+const Case kCases[] = {
     {"one letter", OnScreen(1920, 1080), 1, {8, 16, false}},
     {"a short message is as wide as it is", OnScreen(1920, 1080), 40, {320, 16, false}},
     // 1200 pixels of letters, 120 to a line of 960.
@@ -51,7 +51,7 @@ const Case Cases[] = {
 };
 
 TEST(ReportMessageArea, FitsTheMessageOrScrollsItInTheRoomLeft) {
-    for (const Case& each : Cases) {
+    for (const Case& each : kCases) {
         SCOPED_TRACE(each.What);
         const ReportMessageArea area =
             PlaceReportMessage(each.Measures, each.Letters * 8,

@@ -33,9 +33,8 @@ public:
     std::function<void()> WhileShown;  // runs while the box is up
     std::vector<ShownBox> Shown;
 
-    ReportAnswer ShowBox(ExceptionDialogKind kind, const std::string& caption,
-                         const std::string& text) override {
-        Shown.push_back({kind, caption, text});
+    ReportAnswer ShowBox(const ErrorReport& report, const std::string& caption) override {
+        Shown.push_back({report.Kind, caption, report.WholeText()});
         if (WhileShown) WhileShown();
         return Answer;
     }
@@ -50,7 +49,7 @@ std::exception_ptr ConversionError() {
     return std::make_exception_ptr(EConvertError("\"abc\" is an invalid float"));
 }
 
-const std::string AbcReport = ExpectedReportText("\"abc\" is an invalid float.");
+const std::string kAbcReport = ExpectedReportText("\"abc\" is an invalid float.");
 
 // Errors the user may go on after: what the box showed, if anything.
 TEST(ReportPolicy, GoesOnAfter) {
@@ -63,16 +62,21 @@ TEST(ReportPolicy, GoesOnAfter) {
     };
     using enum ExceptionDialogKind;
     const Case cases[] = {
-        {"silent abort", std::make_exception_ptr(EAbort("quiet")), aedOkCancelDialog,
+        {"silent abort", std::make_exception_ptr(EAbort("quiet")), OkCancelDialog,
          ReportAnswer::Cancel, {}},
-        {"OK", ConversionError(), aedOkCancelDialog, ReportAnswer::Ok,
-         {{aedOkCancelDialog, "kalkulacka", AbcReport}}},
-        {"full stop kept", std::make_exception_ptr(std::runtime_error("Stop.")), aedOkCancelDialog,
+        {"OK", ConversionError(), OkCancelDialog, ReportAnswer::Ok,
+         {{OkCancelDialog, "kalkulacka", kAbcReport}}},
+        {"full stop kept", std::make_exception_ptr(std::runtime_error("Stop.")), OkCancelDialog,
          ReportAnswer::Ok,
-         {{aedOkCancelDialog, "kalkulacka",
+         {{OkCancelDialog, "kalkulacka",
            ExpectedReportText("Stop.")}}},
-        {"bare message box never ends", ConversionError(), aedOkMessageBox, ReportAnswer::Cancel,
-         {{aedOkMessageBox, "kalkulacka", "\"abc\" is an invalid float."}}},
+        {"bare message box never ends", ConversionError(), OkMessageBox, ReportAnswer::Cancel,
+         {{OkMessageBox, "kalkulacka", "\"abc\" is an invalid float."}}},
+        {"a NUL typed in the entry shown as the symbol for NUL",
+         std::make_exception_ptr(EConvertError(std::string("\"a\0\" is an invalid float", 24))),
+         OkCancelDialog, ReportAnswer::Ok,
+         {{OkCancelDialog, "kalkulacka",
+           ExpectedReportText("\"a\xE2\x90\x80\" is an invalid float.")}}},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.What);

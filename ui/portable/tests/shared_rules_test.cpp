@@ -47,20 +47,22 @@ TEST(FontFaces, StoredFaceElseWithoutTheMarkElseItsStandIn) {
         const char* Stored;
         std::vector<std::string> Installed;
         const char* Asked;
+        bool AskedIsStored;  // the stored face with or without its mark, not a stand-in
     };
     const std::vector<std::string> debian{"DejaVu Sans", "URW Gothic", "Nimbus Sans"};
     const Case cases[] = {
-        {"A missing", "Bauhaus 93", debian, "URW Gothic"},
-        {"A installed", "Bauhaus 93", {"URW Gothic", "Bauhaus 93"}, "Bauhaus 93"},
-        {"B missing, vertical mark dropped", "@Adobe Gothic Std B", debian, "DejaVu Sans"},
+        {"A missing", "Bauhaus 93", debian, "URW Gothic", false},
+        {"A installed", "Bauhaus 93", {"URW Gothic", "Bauhaus 93"}, "Bauhaus 93", true},
+        {"B missing, vertical mark dropped", "@Adobe Gothic Std B", debian, "DejaVu Sans", false},
         {"B installed without the mark", "@Adobe Gothic Std B", {"Adobe Gothic Std B", "DejaVu Sans"},
-         "Adobe Gothic Std B"},
+         "Adobe Gothic Std B", true},
         {"B's vertical form installed", "@Adobe Gothic Std B",
-         {"@Adobe Gothic Std B", "Adobe Gothic Std B"}, "@Adobe Gothic Std B"},
-        {"stand-in missing too: left to the system", "Bauhaus 93", {"Nimbus Sans"}, "Bauhaus 93"},
-        {"B and its stand-in missing", "@Adobe Gothic Std B", {}, "Adobe Gothic Std B"},
-        {"a longer name is another face", "Bauhaus 93 Extra", debian, "Bauhaus 93 Extra"},
-        {"unknown face left to the system", "Tahoma", debian, "Tahoma"},
+         {"@Adobe Gothic Std B", "Adobe Gothic Std B"}, "@Adobe Gothic Std B", true},
+        {"stand-in missing too: left to the system", "Bauhaus 93", {"Nimbus Sans"}, "Bauhaus 93",
+         true},
+        {"B and its stand-in missing", "@Adobe Gothic Std B", {}, "Adobe Gothic Std B", true},
+        {"a longer name is another face", "Bauhaus 93 Extra", debian, "Bauhaus 93 Extra", true},
+        {"unknown face left to the system", "Tahoma", debian, "Tahoma", true},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.What);
@@ -69,7 +71,10 @@ TEST(FontFaces, StoredFaceElseWithoutTheMarkElseItsStandIn) {
                    each.Installed.end();
         };
         EXPECT_EQ(FaceToAskFor(each.Stored, installed), each.Asked);
+        EXPECT_EQ(IsStoredFace(each.Stored, each.Asked), each.AskedIsStored);
     }
+    // A mark on the asked face but not on the stored one makes another face.
+    EXPECT_FALSE(IsStoredFace("Bauhaus 93", "@Bauhaus 93"));
 }
 
 TEST(RadioGroup, TheCheckedOneElseTheFirstIsTheTabStop) {

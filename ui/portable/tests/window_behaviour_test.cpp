@@ -124,8 +124,8 @@ public:
     ReportAnswer Answer = ReportAnswer::Ok;
     std::vector<std::string> Shown;
 
-    ReportAnswer ShowBox(ExceptionDialogKind, const std::string&, const std::string& text) override {
-        Shown.push_back(text);
+    ReportAnswer ShowBox(const ErrorReport& report, const std::string&) override {
+        Shown.push_back(report.WholeText());
         return Answer;
     }
     std::vector<std::string> Backtrace() override { return {}; }
@@ -146,7 +146,7 @@ struct Calculator {
     Calculator() {
         toolkit.window = &window;
         window.BindClickHandlers(
-            {{std::string(PrepocitajClickName), [this] { Press(toolkit, FormatSettings{'.', ','}); }}});
+            {{std::string(kPrepocitajClickName), [this] { Press(toolkit, FormatSettings{'.', ','}); }}});
         window.Start();
     }
 };
@@ -344,12 +344,12 @@ TEST(WindowBehaviour, BindsHandlersByOneRule) {
 TEST(FormResource, NamesAndTheMissingDescription) {
     EXPECT_EQ(FormResourceName("TKalkulacka"), "TKALKULACKA");
     RequireDerivedFormResource = false;
-    const FormDescription empty = StoredFormDescription(std::nullopt, TKalkulackaDeclaration);
+    const FormDescription empty = StoredFormDescription(std::nullopt, kTKalkulackaDeclaration);
     EXPECT_EQ(empty.ClassName, "TKalkulacka");
     EXPECT_TRUE(empty.Components.empty());
     RequireDerivedFormResource = true;
     try {
-        StoredFormDescription(std::nullopt, TKalkulackaDeclaration);
+        StoredFormDescription(std::nullopt, kTKalkulackaDeclaration);
         ADD_FAILURE() << "no error";
     } catch (const EResNotFound& error) {
         EXPECT_STREQ(error.what(), FormResourceNotFoundMessage("TKalkulacka").c_str());

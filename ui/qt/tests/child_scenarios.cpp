@@ -34,7 +34,7 @@ public:
 class TLacking : public TForm {
     Q_OBJECT
 public:
-    TLacking() : TForm(FormDeclaration{"TLacking", TKalkulackaComponents}, "") {}
+    TLacking() : TForm(FormDeclaration{"TLacking", kTKalkulackaComponents}, "") {}
 };
 
 template <class Form>
@@ -46,7 +46,7 @@ int CreateAnswering(const QString& button) {
     });
     Form* form = nullptr;
     Application::Instance()->CreateForm(form);
-    return ReturnedToWindow;
+    return kReturnedToWindow;
 }
 
 int PressAbcAnswering(std::function<void(QMessageBox&)> answer) {
@@ -57,7 +57,7 @@ int PressAbcAnswering(std::function<void(QMessageBox&)> answer) {
     });
     const std::unique_ptr<TKalkulacka> window = OpenFreshWindow();
     TypeChooseAndPress(*window, QStringLiteral("abc"), window->RadioButton5);
-    return ReturnedToWindow;
+    return kReturnedToWindow;
 }
 }  // namespace
 
@@ -88,7 +88,7 @@ int RunChildScenario(const std::string& name) {
         amount[1] = QChar(0);
         window->Edit1->setText(amount);
         QTest::mouseClick(window->Prepocitaj, Qt::LeftButton);
-        return ReturnedToWindow;
+        return kReturnedToWindow;
     }
     if (name == "show-window") {
         // What the command line could have changed: the platform, the
@@ -100,7 +100,7 @@ int RunChildScenario(const std::string& name) {
                               window->windowHandle()->title() + QLatin1Char('\n');
         std::fputs(shown.toUtf8().constData(), stdout);
         std::fflush(stdout);
-        return ReturnedToWindow;
+        return kReturnedToWindow;
     }
     if (name == "close-window") {
         TKalkulacka* window = nullptr;

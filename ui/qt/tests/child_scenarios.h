@@ -5,7 +5,7 @@
 #include <string>
 
 // Exit code of a scenario whose program was still running after the report.
-inline constexpr int ReturnedToWindow = 3;
+inline constexpr int kReturnedToWindow = 3;
 
 // The report shown is written to standard output: its caption, a line
 // break, and its text.

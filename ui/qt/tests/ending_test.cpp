@@ -45,7 +45,7 @@ QString PrintedReport(const QString& message) {
     return QStringLiteral("kalkulacka\n") + ReportText(message) + QLatin1Char('\n');
 }
 
-const QString AbcReport = PrintedReport(QStringLiteral("\"abc\" is an invalid float."));
+const QString kAbcReport = PrintedReport(QStringLiteral("\"abc\" is an invalid float."));
 
 // Every file below path, however deep.
 QStringList FilesBelow(const QString& path) {
@@ -63,7 +63,7 @@ private slots:
     void answerToReport_data() {
         QTest::addColumn<QString>("scenario");
         QTest::addColumn<int>("exitCode");
-        QTest::newRow("OK goes on") << "report-ok" << ReturnedToWindow;
+        QTest::newRow("OK goes on") << "report-ok" << kReturnedToWindow;
         QTest::newRow("Cancel ends") << "report-cancel" << 0;
         QTest::newRow("Esc ends") << "report-escape" << 0;
         QTest::newRow("closing the box ends") << "report-close" << 0;
@@ -73,7 +73,7 @@ private slots:
         QFETCH(int, exitCode);
         const Ended ended = RunScenario(scenario);
         QCOMPARE(ended.exitCode, exitCode);
-        QCOMPARE(ended.output, AbcReport);
+        QCOMPARE(ended.output, kAbcReport);
     }
 
     void closingTheWindowEnds() {
@@ -83,7 +83,7 @@ private slots:
     void secondErrorDuringReportEnds() {
         const Ended ended = RunScenario(QStringLiteral("second-error"));
         QCOMPARE(ended.exitCode, 0);
-        QCOMPARE(ended.output, AbcReport);  // the second error is not reported
+        QCOMPARE(ended.output, kAbcReport);  // the second error is not reported
     }
 
     void missingStoredDescription_data() {
@@ -127,7 +127,7 @@ private slots:
     void onlyTheProgramsOwnOption() {
         QFETCH(QStringList, arguments);
         const Ended ended = RunScenario(QStringLiteral("show-window"), arguments);
-        QCOMPARE(ended.exitCode, ReturnedToWindow);
+        QCOMPARE(ended.exitCode, kReturnedToWindow);
         QCOMPARE(ended.output, QStringLiteral("offscreen\nleft-to-right\nKalkulacka\n"));
     }
 
@@ -154,22 +154,22 @@ private slots:
             QVERIFY(QDir().mkpath(folder));
             quiet.insert(QString::fromLatin1(variable), folder);
         }
-        QCOMPARE(RunScenario("report-ok", {}, quiet, unasked.path()).exitCode, ReturnedToWindow);
+        QCOMPARE(RunScenario("report-ok", {}, quiet, unasked.path()).exitCode, kReturnedToWindow);
         QCOMPARE(FilesBelow(unasked.path()), QStringList());
 
         QCOMPARE(RunScenario("report-ok", {"--debug-log=" + byOption}, plain).exitCode,
-                 ReturnedToWindow);
+                 kReturnedToWindow);
         withVariable.insert(QStringLiteral("kalkulacka_debuglog"), byVariable);
-        QCOMPARE(RunScenario("report-ok", {}, withVariable).exitCode, ReturnedToWindow);
+        QCOMPARE(RunScenario("report-ok", {}, withVariable).exitCode, kReturnedToWindow);
         withVariable.insert(QStringLiteral("kalkulacka_debuglog"), byBoth);
         QCOMPARE(RunScenario("report-ok", {"--debug-log=" + byOption}, withVariable).exitCode,
-                 ReturnedToWindow);
+                 kReturnedToWindow);
         QVERIFY(!QFile::exists(byBoth));  // the option wins
 
         // The longest message, NUL byte and all, goes to the log whole.
         const QString longest = directory.filePath("longest.log");
         QCOMPARE(RunScenario("report-longest-ok", {"--debug-log=" + longest}, plain).exitCode,
-                 ReturnedToWindow);
+                 kReturnedToWindow);
         QFile longestLog(longest);
         QVERIFY(longestLog.open(QIODevice::ReadOnly));
         QByteArray amount(32767, 'x');

@@ -37,7 +37,7 @@ struct ShownMessage {
 
 ShownMessage LookAt(QMessageBox& box) {
     ShownMessage seen;
-    auto* area = box.findChild<QPlainTextEdit*>(QLatin1String(ReportMessageAreaName));
+    auto* area = box.findChild<QPlainTextEdit*>(QLatin1String(kReportMessageAreaName));
     if (area != nullptr && area->isVisible()) {
         seen.areaText = area->toPlainText();
         QScrollBar* scrollBar = area->verticalScrollBar();
@@ -150,18 +150,18 @@ private slots:
 
     // The other setting of the report: the bare message and OK only.
     void okOnlyMessageBox() {
-        Application::Instance()->ExceptionDialog = ExceptionDialogKind::aedOkMessageBox;
+        Application::Instance()->ExceptionDialog = ExceptionDialogKind::OkMessageBox;
         ShownReport shown;
         WhenReportShows(shown, [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); });
         TypeChooseAndPress(*window, QStringLiteral("abc"), nullptr);
-        Application::Instance()->ExceptionDialog = ExceptionDialogKind::aedOkCancelDialog;
+        Application::Instance()->ExceptionDialog = ExceptionDialogKind::OkCancelDialog;
         QCOMPARE(shown.caption, QStringLiteral("kalkulacka"));
         QCOMPARE(shown.text, QStringLiteral("\"abc\" is an invalid float."));
         QCOMPARE(shown.buttons, QStringList{"OK"});
     }
 
     // Messages from one letter to the longest entry, with and without spaces
-    // and with a NUL byte, on each screen size CTest runs this on: the whole
+    // and with a NUL byte (shown as the symbol for NUL), on each screen size CTest runs this on: the whole
     // message can be read, the closing lines and the two buttons are shown
     // whole, the box stays on the screen, and Ctrl+C copies the whole report.
     void wholeMessageOnAnyScreen_data() {
@@ -185,7 +185,10 @@ private slots:
         QFETCH(QString, amount);
         QFETCH(bool, scrolls);
         QCOMPARE(window->Edit1->maxLength(), 32767);
-        const QString message = '"' + amount + QStringLiteral("\" is an invalid float.");
+        // A NUL would end the text a window system shows: the box shows the
+        // symbol for NUL in its place.
+        const QString message = QString('"' + amount + QStringLiteral("\" is an invalid float."))
+                                    .replace(QChar(0), QChar(0x2400));
         ShownReport shown;
         ShownMessage seen;
         WhenReportShows(shown, [&seen](QMessageBox& box) {

@@ -21,7 +21,7 @@ FormDescription StoredDescription() {
     if (!file.open(QIODevice::ReadOnly)) qFatal("no stored description");
     const QByteArray document = file.readAll();
     return ReadFormDescription(std::string_view(document.constData(), document.size()),
-                               TKalkulackaDeclaration);
+                               kTKalkulackaDeclaration);
 }
 
 QRect RectOf(const Box& box) { return {box.Left, box.Top, box.Width, box.Height}; }

@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
 
     // The program's own name, so that report captions and the debug log
     // variable are those of kalkulacka; the test's arguments follow.
-    std::vector<char*> arguments{const_cast<char*>(ProgramPath)};
+    std::vector<char*> arguments{const_cast<char*>(kProgramPath)};
     for (int index = child ? 3 : 2; index < argc; ++index) arguments.push_back(argv[index]);
     int applicationArgc = static_cast<int>(arguments.size());
     arguments.push_back(nullptr);

@@ -85,7 +85,7 @@ void WhenReportShows(ShownReport& shown, std::function<void(QMessageBox&)> answe
     QObject::connect(poll, &QTimer::timeout, poll, [poll, &shown, answer, waited] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (box == nullptr || !box->isVisible()) {
-            if (waited.hasExpired(ReportDeadlineMilliseconds)) {
+            if (waited.hasExpired(kReportDeadlineMilliseconds)) {
                 poll->stop();
                 Fail("no error report appeared within the deadline");
             }

@@ -39,7 +39,7 @@ struct ShownReport {
 };
 
 // How long WhenReportShows waits for a report before it gives up.
-inline constexpr int ReportDeadlineMilliseconds = 20000;
+inline constexpr int kReportDeadlineMilliseconds = 20000;
 
 // Waits, while the test goes on, for an error report; records it into shown
 // and then lets answer close it. Gives up with a warning when no report comes
@@ -68,4 +68,4 @@ private:
 void ClickButton(QMessageBox& box, const QString& caption);
 
 // The name test_main runs as, so that the report's caption is "kalkulacka".
-inline constexpr const char* ProgramPath = "/usr/bin/kalkulacka";
+inline constexpr const char* kProgramPath = "/usr/bin/kalkulacka";

@@ -26,14 +26,14 @@ std::string_view StoredDescription() {
 }
 
 TEST(StoredDescription, ResourceIsAValidDescriptionOfTheWindow) {
-    const FormDescription form = ReadFormDescription(StoredDescription(), TKalkulackaDeclaration);
-    EXPECT_EQ(form.ClassName, TKalkulackaDeclaration.ClassName);
-    EXPECT_EQ(form.Components.size(), std::size(TKalkulackaComponents));
+    const FormDescription form = ReadFormDescription(StoredDescription(), kTKalkulackaDeclaration);
+    EXPECT_EQ(form.ClassName, kTKalkulackaDeclaration.ClassName);
+    EXPECT_EQ(form.Components.size(), std::size(kTKalkulackaComponents));
 }
 
 TEST(StoredDescription, PicturePathNamesItsResource) {
     EXPECT_EQ(PictureResourceName(":/images/background.jpg"), L"BACKGROUND_JPG");
-    const FormDescription form = ReadFormDescription(StoredDescription(), TKalkulackaDeclaration);
+    const FormDescription form = ReadFormDescription(StoredDescription(), kTKalkulackaDeclaration);
     const std::wstring name = PictureResourceName(form.Find("Image1")->Picture);
     EXPECT_NE(FindResourceW(nullptr, name.c_str(), MAKEINTRESOURCEW(10)), nullptr);
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "colored_radio_button.h"
+#include "coloured_radio_button.h"
 
 #include <uxtheme.h>
 #include <vssym32.h>
@@ -26,7 +26,7 @@ std::wstring CaptionOf(HWND button) {
 
 }  // namespace
 
-LRESULT DrawThemedRadioButtonInColor(const NMCUSTOMDRAW& draw, COLORREF captionColor,
+LRESULT DrawThemedRadioButtonInColour(const NMCUSTOMDRAW& draw, COLORREF captionColour,
                                      HBRUSH background) {
     HWND button = draw.hdr.hwndFrom;
     HTHEME theme = GetWindowTheme(button);
@@ -56,7 +56,7 @@ LRESULT DrawThemedRadioButtonInColor(const NMCUSTOMDRAW& draw, COLORREF captionC
     const std::wstring caption = CaptionOf(button);
     SetBkMode(context, TRANSPARENT);
     SetTextColor(context, (draw.uItemState & CDIS_DISABLED) ? GetSysColor(COLOR_GRAYTEXT)
-                                                            : captionColor);
+                                                            : captionColour);
     DrawTextW(context, caption.c_str(), static_cast<int>(caption.size()), &text, format);
 
     if ((draw.uItemState & CDIS_FOCUS) && !(interfaceState & UISF_HIDEFOCUS)) {

@@ -14,7 +14,7 @@ namespace kalkulacka {
 // caption is drawn again after it: the area beside the mark filled with the
 // given brush, the caption in the given colour, the focus rectangle. An
 // unthemed button takes the colour from WM_CTLCOLORSTATIC itself.
-LRESULT DrawThemedRadioButtonInColor(const NMCUSTOMDRAW& draw, COLORREF captionColor,
+LRESULT DrawThemedRadioButtonInColour(const NMCUSTOMDRAW& draw, COLORREF captionColour,
                                      HBRUSH background);
 
 }  // namespace kalkulacka
