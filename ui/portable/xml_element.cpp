@@ -229,31 +229,47 @@ private:
         Expect("<");
         XmlElement& element = NewElement();
         element.Name = Name();
+        const bool hasContent = StartTagAttributes();
+        element.Attributes = KeepAttributes();
+        if (hasContent) Content(element);
+        return element;
+    }
+
+    // The attributes of a start tag, up to its end. Returns false for an
+    // empty-element tag ("/>"), which has no content and no end tag.
+    bool StartTagAttributes() {
         attributes_.clear();
         for (;;) {
             SkipSpace();
             if (StartsWith("/>")) {
                 position_ += 2;
-                element.Attributes = KeepAttributes();
-                return element;
+                return false;
             }
             if (StartsWith(">")) {
                 ++position_;
-                break;
+                return true;
             }
-            const std::string_view name = Name();
-            SkipSpace();
-            Expect("=");
-            SkipSpace();
-            if (position_ >= text_.size() || (text_[position_] != '"' && text_[position_] != '\''))
-                Fail("expected a quoted value");
-            const char quote = text_[position_++];
-            std::string_view value = CharacterData(quote, scratch_);
-            Expect(std::string_view(&quote, 1));
-            if (value.data() == scratch_.data()) value = Keep(value);
-            AddAttribute(name, value);
+            Attribute();
         }
-        element.Attributes = KeepAttributes();
+    }
+
+    void Attribute() {
+        const std::string_view name = Name();
+        SkipSpace();
+        Expect("=");
+        SkipSpace();
+        if (position_ >= text_.size() || (text_[position_] != '"' && text_[position_] != '\''))
+            Fail("expected a quoted value");
+        const char quote = text_[position_++];
+        std::string_view value = CharacterData(quote, scratch_);
+        Expect(std::string_view(&quote, 1));
+        if (value.data() == scratch_.data()) value = Keep(value);
+        AddAttribute(name, value);
+    }
+
+    // Character data, CDATA sections and child elements up to the end tag;
+    // comments and processing instructions are skipped.
+    void Content(XmlElement& element) {
         // The text is a view of the document while it is one plain run, as
         // in nearly every element; otherwise it is composed in the block of
         // this depth, which keeps its capacity from element to element.
@@ -273,35 +289,46 @@ private:
             add(CharacterData('<', scratch_));
             if (position_ >= text_.size()) Fail("unclosed element " + std::string(element.Name));
             if (StartsWith("</")) {
-                position_ += 2;
-                if (!EndName(element.Name)) Fail("mismatched end of " + std::string(element.Name));
-                SkipSpace();
-                Expect(">");
+                EndTag(element.Name);
                 if (isComposed) element.Text = Keep(composed);
-                return element;
+                return;
             }
             if (StartsWith("<!--")) {
                 SkipPast("-->");
             } else if (StartsWith("<![CDATA[")) {
-                position_ += 9;
-                const auto end = text_.find("]]>", position_);
-                if (end == std::string_view::npos) Fail("unclosed CDATA");
-                add(text_.substr(position_, end - position_));
-                position_ = end + 3;
+                add(CdataSection());
             } else if (StartsWith("<?")) {
                 SkipPast("?>");
             } else {
-                XmlElement& child = Element();
-                XmlChildren& children = element.Children;
-                if (children.last_ == nullptr) {
-                    children.first_ = &child;
-                } else {
-                    children.last_->NextSibling = &child;
-                }
-                children.last_ = &child;
-                ++children.size_;
+                AppendChild(element.Children, Element());
             }
         }
+    }
+
+    void EndTag(std::string_view name) {
+        position_ += 2;
+        if (!EndName(name)) Fail("mismatched end of " + std::string(name));
+        SkipSpace();
+        Expect(">");
+    }
+
+    std::string_view CdataSection() {
+        position_ += 9;
+        const auto end = text_.find("]]>", position_);
+        if (end == std::string_view::npos) Fail("unclosed CDATA");
+        const std::string_view data = text_.substr(position_, end - position_);
+        position_ = end + 3;
+        return data;
+    }
+
+    static void AppendChild(XmlChildren& children, XmlElement& child) {
+        if (children.last_ == nullptr) {
+            children.first_ = &child;
+        } else {
+            children.last_->NextSibling = &child;
+        }
+        children.last_ = &child;
+        ++children.size_;
     }
 
     // Blocks double from 16 elements to 256: a small document takes little,
