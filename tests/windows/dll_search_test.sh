@@ -32,13 +32,12 @@ WINEDEBUG=-all WINEDLLOVERRIDES="$overrides=n,b" "$wrapper" "$prefix" rundll32 "
 rm -f "$work"/*.loaded
 echo "ok   the planted DLL leaves its mark when loaded"
 
-exec 8< <(Xvfb -displayfd 9 -screen 0 1024x768x24 -noreset -nolisten tcp 9>&1 2>/dev/null)
-xvfb_pid=$!
-read -r -t 60 display <&8 || fail "Xvfb did not start"
-export DISPLAY=:$display
+# shellcheck source=../private_x_server.sh
+source "$(dirname "$0")/../private_x_server.sh"
+start_private_x_server -screen 0 1024x768x24 || exit 1
 stop_wine() { WINEPREFIX=$prefix wineserver -k 2>/dev/null || true; }
 program_pid=
-cleanup() { [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null; stop_wine; kill "$xvfb_pid" 2>/dev/null || true; }
+cleanup() { [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null; stop_wine; stop_private_x_server; }
 trap cleanup EXIT
 stop_wine
 
