@@ -17,6 +17,35 @@ int RadioMarkState(const NMCUSTOMDRAW& draw, bool checked) {
     return checked ? RBS_CHECKEDNORMAL : RBS_UNCHECKEDNORMAL;
 }
 
+// UxTheme is not one of the DLLs Windows always takes from System32, so it
+// is loaded from there by its full path when first needed: linked, it would
+// be looked for beside the program first.
+struct ThemeFunctions {
+    decltype(&::GetWindowTheme) WindowTheme = nullptr;
+    decltype(&::GetThemePartSize) ThemePartSize = nullptr;
+};
+
+template <class Function>
+Function Lookup(HMODULE module, const char* name) {
+    return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name)));
+}
+
+const ThemeFunctions& Theme() {
+    static const ThemeFunctions functions = [] {
+        wchar_t path[MAX_PATH];
+        const UINT length = GetSystemDirectoryW(path, MAX_PATH);
+        if (length == 0 || length + 13 > MAX_PATH) return ThemeFunctions{};
+        lstrcpyW(path + length, L"\\uxtheme.dll");
+        const HMODULE module = LoadLibraryW(path);
+        if (module == nullptr) return ThemeFunctions{};
+        ThemeFunctions loaded{Lookup<decltype(&::GetWindowTheme)>(module, "GetWindowTheme"),
+                              Lookup<decltype(&::GetThemePartSize)>(module, "GetThemePartSize")};
+        if (loaded.WindowTheme == nullptr || loaded.ThemePartSize == nullptr) return ThemeFunctions{};
+        return loaded;
+    }();
+    return functions;
+}
+
 std::wstring CaptionOf(HWND button) {
     const int length = GetWindowTextLengthW(button);
     std::wstring caption(static_cast<std::size_t>(length) + 1, L'\0');
@@ -29,7 +58,9 @@ std::wstring CaptionOf(HWND button) {
 LRESULT DrawThemedRadioButtonInColour(const NMCUSTOMDRAW& draw, COLORREF captionColour,
                                      HBRUSH background) {
     HWND button = draw.hdr.hwndFrom;
-    HTHEME theme = GetWindowTheme(button);
+    const ThemeFunctions& themeFunctions = Theme();
+    if (themeFunctions.WindowTheme == nullptr) return CDRF_DODEFAULT;
+    HTHEME theme = themeFunctions.WindowTheme(button);
     if (theme == nullptr) return CDRF_DODEFAULT;
     // The button draws itself, mark and all; then its caption is drawn
     // again, over the theme's, in the caption's own colour.
@@ -40,7 +71,7 @@ LRESULT DrawThemedRadioButtonInColour(const NMCUSTOMDRAW& draw, COLORREF caption
     const RECT bounds = draw.rc;
     const bool checked = SendMessageW(button, BM_GETCHECK, 0, 0) == BST_CHECKED;
     SIZE mark{13, 13};
-    GetThemePartSize(theme, context, BP_RADIOBUTTON, RadioMarkState(draw, checked), nullptr,
+    themeFunctions.ThemePartSize(theme, context, BP_RADIOBUTTON, RadioMarkState(draw, checked), nullptr,
                      TS_DRAW, &mark);
     HGDIOBJ previousFont =
         SelectObject(context, reinterpret_cast<HFONT>(SendMessageW(button, WM_GETFONT, 0, 0)));
