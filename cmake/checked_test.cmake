@@ -22,6 +22,7 @@
 # so a test file left out of its CMakeLists.txt fails the configuration
 # instead of silently never running.
 set(KALKULACKA_EXPECT_OUTPUT ${CMAKE_CURRENT_LIST_DIR}/../tests/expect_output.sh)
+set(KALKULACKA_GTEST_CASE_RESULT ${CMAKE_CURRENT_LIST_DIR}/../tests/gtest_case_result.py)
 
 # The closing line of a QTest run in which every test function ran and
 # passed: no failure and no skip.
@@ -100,6 +101,12 @@ function(kalkulacka_checked_test)
   endif()
   add_test(NAME ${test_NAME}
     COMMAND ${KALKULACKA_EXPECT_OUTPUT} ${test_PASS_LINE} ${relay} ${emulator} ${program} ${test_COMMAND})
+  # Programs run through the emulator share its Wine prefix, whose server
+  # some of them end to move its desktop to their own X server: they take
+  # turns.
+  if(emulator)
+    set_tests_properties(${test_NAME} PROPERTIES RESOURCE_LOCK kalkulacka_wine_prefix)
+  endif()
   if((test_WINE OR emulator) AND KALKULACKA_WINDOWS_TESTS_IN_GUEST)
     set_tests_properties(${test_NAME} PROPERTIES FIXTURES_REQUIRED kalkulacka_guest LABELS wine)
   endif()
@@ -134,12 +141,38 @@ function(kalkulacka_gtest)
   endif()
   kalkulacka_note_sources(${gtest_TARGET})
   set_property(TARGET ${gtest_TARGET} PROPERTY kalkulacka_gtest_cases ${names})
+  if(CMAKE_CROSSCOMPILING)
+    kalkulacka_gtest_in_one_run(${gtest_TARGET} "${gtest_PREFIX}" "${names}" "${gtest_PROPERTIES}")
+    return()
+  endif()
   foreach(name IN LISTS names)
     kalkulacka_checked_test(NAME ${gtest_PREFIX}${name} PASS_LINE "${KALKULACKA_GTEST_PASS_LINE}"
       COMMAND ${gtest_TARGET} --gtest_filter=${name})
     if(gtest_PROPERTIES)
       set_tests_properties(${gtest_PREFIX}${name} PROPERTIES ${gtest_PROPERTIES})
     endif()
+  endforeach()
+endfunction()
+
+# Under Wine every process starts a Windows system, seconds each (tens in the
+# test guest), so there the program runs once, as the test prefix.program,
+# which passes only when it exits with 0 after all its cases passed; each case
+# keeps its test, which reads the case's result from the run's XML report.
+# The run is the cases' fixture: when it fails, they are not run, and fail.
+# What a case cannot have here is an exit code of its own; the run's counts
+# for all. Wine's drive Z: is the file system's root.
+function(kalkulacka_gtest_in_one_run target prefix names properties)
+  set(report ${CMAKE_CURRENT_BINARY_DIR}/${target}.results.xml)
+  list(LENGTH names count)
+  set(run ${prefix}${target})
+  kalkulacka_checked_test(NAME ${run}
+    PASS_LINE "^\\[  PASSED  \\] ${count} tests?\\."
+    COMMAND ${target} --gtest_output=xml:Z:${report})
+  set_tests_properties(${run} PROPERTIES FIXTURES_SETUP ${target}_run ${properties})
+  foreach(name IN LISTS names)
+    kalkulacka_checked_test(NAME ${prefix}${name} PASS_LINE "${KALKULACKA_SCRIPT_PASS_LINE}"
+      COMMAND ${KALKULACKA_GTEST_CASE_RESULT} ${report} ${name})
+    set_tests_properties(${prefix}${name} PROPERTIES FIXTURES_REQUIRED ${target}_run)
   endforeach()
 endfunction()
 

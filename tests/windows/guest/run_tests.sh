@@ -7,7 +7,7 @@
 set -uo pipefail
 ctest=$1 build=$2
 started=$SECONDS
-"$ctest" --test-dir "$build" --label-regex '^wine$' --fixture-exclude-setup kalkulacka_guest \
+"$ctest" --test-dir "$build" --parallel 2 --label-regex '^wine$' --fixture-exclude-setup kalkulacka_guest \
   --timeout 600 --output-on-failure
 status=$?
 echo "Tests in the guest took $((SECONDS - started)) s (CTest exit code $status)"
