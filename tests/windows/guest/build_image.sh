@@ -5,8 +5,8 @@
 # from Debian's packages: its kernel (this machine's linux-image-amd64) with a
 # small initramfs, and a root file system made by debootstrap with the
 # packages listed in "packages" beside this script, in a sparse ext4 image.
-# Writes FOLDER/vmlinuz, FOLDER/initrd.img and FOLDER/root.ext4; prints the
-# time it took. Needs root (debootstrap, chroot): as another user it builds
+# Writes FOLDER/vmlinuz, FOLDER/initrd.img and FOLDER/root.ext4 (copied from
+# this machine's cache when it has them); prints the time it took. Needs root (debootstrap, chroot): as another user it builds
 # nothing and says so, and the tests that need the guest fail.
 # The packages come from where this machine's apt takes Debian 12 from (its
 # sources, and its proxy if it has one); KALKULACKA_DEBIAN_MIRROR overrides.
@@ -59,6 +59,22 @@ fi
 kernel=$(find /boot -maxdepth 1 -name 'vmlinuz-*-amd64' | sort -V | tail -1)
 [ -n "$kernel" ] || { echo "build_image.sh: no Debian kernel in /boot (package linux-image-amd64)" >&2; exit 1; }
 version=${kernel#/boot/vmlinuz-}
+
+# The image is kept in this machine's cache, under a key made of everything
+# it is built from, so that every clone and build tree after the first takes
+# a copy (seconds) instead of building it (minutes). The build tree's copy is
+# its own: its guest writes Wine prefixes to it.
+cache=${KALKULACKA_GUEST_CACHE:-/var/cache/kalkulacka/test-guest}
+key=$(cat "$here/build_image.sh" "$here/packages" "$here/init" "$kernel" |
+  { sha256sum; echo "$version $mirror"; } | sha256sum | cut -c1-16)
+cached=$cache/$key
+if [ -f "$cached/complete" ]; then
+  mkdir -p "$folder"
+  rm -f "$folder/root.ext4"
+  cp --sparse=always "$cached/vmlinuz" "$cached/initrd.img" "$cached/root.ext4" "$folder/"
+  echo "Test guest image copied in $((SECONDS - started)) s from $cached"
+  exit 0
+fi
 
 mkdir -p "$folder"
 work=$folder/build
@@ -119,4 +135,11 @@ mkfs.ext4 -q -F -L kalkulacka-guest -d "$root" "$work/root.ext4"
 install -m 644 "$kernel" "$folder/vmlinuz"
 mv "$work/initrd.img" "$folder/initrd.img"
 mv "$work/root.ext4" "$folder/root.ext4"
+
+# Into the cache, whole or not at all; older images go.
+find "$cache" -mindepth 1 -maxdepth 1 ! -name "$key*" -exec rm -rf {} + 2>/dev/null || true
+partial=$(mkdir -p "$cache" && mktemp -d "$cache/$key.partial.XXXXXX")
+cp --sparse=always "$folder/vmlinuz" "$folder/initrd.img" "$folder/root.ext4" "$partial/"
+touch "$partial/complete"
+mv -T "$partial" "$cached" 2>/dev/null || rm -rf "$partial"
 echo "Test guest image built in $((SECONDS - started)) s: $folder ($(du -sh --apparent-size "$folder/root.ext4" | cut -f1) sparse, $(du -sh "$folder/root.ext4" | cut -f1) used)"
