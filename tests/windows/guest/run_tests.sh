@@ -1,12 +1,19 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# run_tests.sh CTEST BUILD
+# run_tests.sh CTEST BUILD RUN_UNDER_WINE PREFIX
 # The test guest's job: every test of BUILD labelled "wine", whose results
 # the host's tests of the same names give back. Ends with 0 when all ran,
 # whether they passed or not; with CTest's own code when it failed otherwise.
 set -uo pipefail
-ctest=$1 build=$2
+ctest=$1 build=$2 run_under_wine=$3 prefix=$4
 started=$SECONDS
+# First the tests' shared Wine prefix, as the host's build makes it, and one
+# program in it: the first Wine program of a boot reads Wine from the disk
+# and starts its services, minutes in the emulated machine, which a test
+# that waits for a window must not pay within its deadline.
+WINEARCH=win32 "$run_under_wine" "$prefix" cmd /c exit 0 ||
+  echo "The shared Wine prefix $prefix could not be made or used; its tests will say how"
+echo "Wine prefix and first program: $((SECONDS - started)) s"
 "$ctest" --test-dir "$build" --parallel 2 --label-regex '^wine$' --fixture-exclude-setup kalkulacka_guest \
   --timeout 600 --output-on-failure
 status=$?
