@@ -156,14 +156,6 @@ void BigInteger::ShiftLeft(int bits) {
     Trim();
 }
 
-void BigInteger::ShiftRightByOne() {
-    for (int i = 0; i < size_; ++i) {
-        const std::uint32_t next = i + 1 < size_ ? limbs_[i + 1] : 0;
-        limbs_[i] = (limbs_[i] >> 1) | (next << 31);
-    }
-    Trim();
-}
-
 void BigInteger::Subtract(const BigInteger& smaller) {
     std::int64_t borrow = 0;
     for (int i = 0; i < size_; ++i) {

@@ -40,7 +40,6 @@ public:
     void MultiplyByPowerOfTen(int exponent);
     void MultiplyByPowerOfFive(int exponent);
     void ShiftLeft(int bits);
-    void ShiftRightByOne();
     void Subtract(const BigInteger& smaller);
     // Replaces the value by the quotient and returns the remainder.
     std::uint32_t DivideBy(std::uint32_t divisor);

@@ -54,9 +54,16 @@ TEST(StrToFloat, MatchesTheExactModelBitForBit) {
             case ParseResult::Invalid:
                 EXPECT_EQ(ParseError(test.Text, settings), InvalidMessage(test.Text));
                 break;
-            case ParseResult::NotANumber:
-                EXPECT_TRUE(std::isnan(StrToFloat(test.Text, settings)));
+            case ParseResult::NotANumber: {
+                // A quiet NaN of the extended format, its payload free: the
+                // exponent field all ones, the integer bit and the quiet bit
+                // set. With the integer bit clear it would be a pseudo-NaN,
+                // which the x87 rejects as an operand.
+                const ExtendedBits bits = BitsOf(StrToFloat(test.Text, settings));
+                EXPECT_EQ(bits.SignAndExponent & 0x7FFF, 0x7FFF);
+                EXPECT_EQ(bits.Mantissa >> 62, 3u) << bits;
                 break;
+            }
             case ParseResult::Value:
                 EXPECT_EQ(BitsOf(StrToFloat(test.Text, settings)),
                           (ExtendedBits{test.SignAndExponent, test.Mantissa}));
