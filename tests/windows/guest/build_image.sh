@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# build_image.sh FOLDER
+# build_image.sh FOLDER [RUN_UNDER_WINE PREFIX...]
 # Builds the test guest, a 64-bit Debian 12 system that runs 32-bit Wine,
 # from Debian's packages: its kernel (this machine's linux-image-amd64) with a
 # small initramfs, and a root file system made by debootstrap with the
 # packages listed in "packages" beside this script, in a sparse ext4 image.
+# Then boots it once to make each 32-bit Wine PREFIX on its disk with
+# RUN_UNDER_WINE: minutes each in the emulated machine, which no test run
+# should pay.
 # Writes FOLDER/vmlinuz, FOLDER/initrd.img and FOLDER/root.ext4 (copied from
 # this machine's cache when it has them); prints the time it took. Needs root (debootstrap, chroot): as another user it builds
 # nothing and says so, and the tests that need the guest fail.
@@ -13,6 +16,8 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 folder=$(realpath -m "$1")
+run_under_wine=${2:-}
+prefixes=("${@:3}")
 started=$SECONDS
 
 # machine_mirror: the first archive in this machine's apt sources that
@@ -65,8 +70,9 @@ version=${kernel#/boot/vmlinuz-}
 # a copy (seconds) instead of building it (minutes). The build tree's copy is
 # its own: its guest writes Wine prefixes to it.
 cache=${KALKULACKA_GUEST_CACHE:-/var/cache/kalkulacka/test-guest}
-key=$(cat "$here/build_image.sh" "$here/packages" "$here/init" "$kernel" |
-  { sha256sum; echo "$version $mirror"; } | sha256sum | cut -c1-16)
+key=$(cat "$here/build_image.sh" "$here/packages" "$here/init" "$here/run_guest.sh" "$kernel" \
+  ${run_under_wine:+"$run_under_wine"} |
+  { sha256sum; echo "$version $mirror ${prefixes[*]}"; } | sha256sum | cut -c1-16)
 cached=$cache/$key
 if [ -f "$cached/complete" ]; then
   mkdir -p "$folder"
@@ -135,6 +141,21 @@ mkfs.ext4 -q -F -L kalkulacka-guest -d "$root" "$work/root.ext4"
 install -m 644 "$kernel" "$folder/vmlinuz"
 mv "$work/initrd.img" "$folder/initrd.img"
 mv "$work/root.ext4" "$folder/root.ext4"
+
+if [ ${#prefixes[@]} -gt 0 ]; then
+  echo "--- Wine prefixes on the guest's disk: ${prefixes[*]}"
+  tools=$(dirname "$(realpath "$run_under_wine")")
+  mkdir -p "$folder/prepare"
+  # shellcheck disable=SC2016
+  if ! (cd "$tools" && "$here/run_guest.sh" "$folder" "$folder/prepare/results" 180 1800 "$tools" "$folder/prepare" -- \
+    bash -c 'tool=$1; shift; for prefix; do WINEARCH=win32 "$tool" "$prefix" || exit 1; done' \
+    make-prefixes "$(realpath "$run_under_wine")" "${prefixes[@]}"); then
+    rm -f "$folder/root.ext4"
+    echo "build_image.sh: the guest could not make its Wine prefixes" >&2
+    exit 1
+  fi
+  rm -rf "$folder/prepare"
+fi
 
 # Into the cache, whole or not at all; older images go.
 find "$cache" -mindepth 1 -maxdepth 1 ! -name "$key*" -exec rm -rf {} + 2>/dev/null || true
