@@ -3,9 +3,12 @@
 # Start-up time to the first painted frame and peak resident memory of the
 # calculator, beside three baselines built here, on a private Xvfb: an empty
 # Qt 6 window, the same window with one line of text, and the calculator's
-# window built by hand in code (no stored description, no reader). Prints the
-# medians of RUNS runs each, the ratios to the empty window, and the
-# calculator's ratio to the hand-built window (target: 1.05 or less on both).
+# window built by hand in code (no stored description, no reader; it decodes
+# only the part of the picture it shows) - and beside xcalc, the X
+# calculator, where it is installed (Debian's x11-apps; without it that row
+# is left out). Prints the medians of RUNS runs each, the ratios to the empty
+# window, and the calculator's ratios to the hand-built window (target: 1.00
+# or less for the first frame, 1.02 or less for the memory) and to xcalc.
 # Not a test: figures only.
 # Usage: benchmarks/startup/measure_startup.sh [KALKULACKA] [RUNS]
 set -euo pipefail
@@ -13,6 +16,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 kalkulacka=$(realpath "${1:-$here/../../build/app/qt/kalkulacka}")
 runs=${2:-21}
 [ -x "$kalkulacka" ] || { echo "no calculator at $kalkulacka (build it first)"; exit 1; }
+xcalc=$(command -v xcalc || true)
+[ -n "$xcalc" ] || echo "xcalc is not installed (Debian package x11-apps): its row is left out"
 
 work=$(mktemp -d)
 # shellcheck source=../../tests/private_x_server.sh
@@ -39,8 +44,8 @@ export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
 # Runs alternate between the programs so that all see the same machine.
-: >"$work/bare" && : >"$work/line" && : >"$work/hand" && : >"$work/calculator"
-for program in "$work/bare_window" "$work/one_line" "$work/hand_built" "$kalkulacka"; do  # warm caches
+: >"$work/bare" && : >"$work/line" && : >"$work/hand" && : >"$work/calculator" && : >"$work/xcalc"
+for program in "$work/bare_window" "$work/one_line" "$work/hand_built" "$kalkulacka" $xcalc; do  # warm caches
   "$work/launch_and_measure" "$work/first_frame_probe.so" "$program" >/dev/null 2>&1 || true
 done
 for _ in $(seq "$runs"); do
@@ -48,6 +53,8 @@ for _ in $(seq "$runs"); do
   "$work/launch_and_measure" "$work/first_frame_probe.so" "$work/one_line" 2>/dev/null >>"$work/line"
   "$work/launch_and_measure" "$work/first_frame_probe.so" "$work/hand_built" 2>/dev/null >>"$work/hand"
   "$work/launch_and_measure" "$work/first_frame_probe.so" "$kalkulacka" 2>/dev/null >>"$work/calculator"
+  # xcalc warns on stderr that it has no icon picture.
+  [ -z "$xcalc" ] || "$work/launch_and_measure" "$work/first_frame_probe.so" "$xcalc" 2>/dev/null >>"$work/xcalc"
 done
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
@@ -56,6 +63,7 @@ read -r -d '' bare_ms bare_kb < <(figures "$work/bare") || true
 read -r -d '' line_ms line_kb < <(figures "$work/line") || true
 read -r -d '' hand_ms hand_kb < <(figures "$work/hand") || true
 read -r -d '' calc_ms calc_kb < <(figures "$work/calculator") || true
+[ -z "$xcalc" ] || read -r -d '' xcalc_ms xcalc_kb < <(figures "$work/xcalc") || true
 echo "runs: $runs each (medians), Xvfb $display, $(nproc) processors"
 printf '%-16s %11s %10s %14s %10s\n' "" "first frame" "ratio" "peak RSS" "ratio"
 row() {
@@ -66,5 +74,8 @@ row "empty window" "$bare_ms" "$bare_kb"
 row "one line of text" "$line_ms" "$line_kb"
 row "built by hand" "$hand_ms" "$hand_kb"
 row "kalkulacka" "$calc_ms" "$calc_kb"
+[ -z "$xcalc" ] || row "xcalc" "$xcalc_ms" "$xcalc_kb"
 awk -v ms="$calc_ms" -v kb="$calc_kb" -v h_ms="$hand_ms" -v h_kb="$hand_kb" \
-  'BEGIN { printf "kalkulacka / built by hand: first frame %.2f x, peak RSS %.2f x (target: 1.05 x or less on both)\n", ms / h_ms, kb / h_kb }'
+  'BEGIN { printf "kalkulacka / built by hand: first frame %.2f x (target: 1.00 x or less), peak RSS %.2f x (target: 1.02 x or less)\n", ms / h_ms, kb / h_kb }'
+[ -z "$xcalc" ] || awk -v ms="$calc_ms" -v kb="$calc_kb" -v x_ms="$xcalc_ms" -v x_kb="$xcalc_kb" \
+  'BEGIN { printf "kalkulacka / xcalc: first frame %.2f x, peak RSS %.2f x\n", ms / x_ms, kb / x_kb }'

@@ -189,7 +189,7 @@ int Paint(const std::string& program, const std::string& output,
     for (const ComponentDescription& component : form.Components) {
         if (component.Kind == ComponentKind::Picture) {
             const std::string_view bytes = Resource(module, PictureResourceName(component.Picture).c_str());
-            HBITMAP picture = DecodePicture(bytes.data(), bytes.size());
+            HBITMAP picture = DecodePicture(bytes).Bitmap;
             HDC source = CreateCompatibleDC(screen);
             SelectObject(source, picture);
             BitBlt(memory, component.Bounds.Left, component.Bounds.Top, component.Bounds.Width,

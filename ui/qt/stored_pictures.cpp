@@ -5,20 +5,26 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
+#include <optional>
 #include <utility>
+
+#include "picture_part.h"
 
 namespace kalkulacka {
 
 namespace {
-// The part of a picture, drawn at the label's top-left corner, that falls
-// inside the label and inside a window of the given size (QWIDGETSIZE_MAX
-// for a window of any size).
-QRect PartShown(const QLabel& label, const QSize& picture, const QSize& window) {
-    const QRect windowInLabel(-label.x(), -label.y(), window.width(), window.height());
-    return windowInLabel.intersected(label.rect()).intersected(QRect(QPoint(0, 0), picture));
-}
+QRect RectOf(const Box& box) { return {box.Left, box.Top, box.Width, box.Height}; }
+Box BoxOf(const QRect& rect) { return {rect.x(), rect.y(), rect.width(), rect.height()}; }
 
-const QSize anyWindow(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+// The part of a picture, drawn at the label's top-left corner, that falls
+// inside the label and inside a window of the given size (of any size when
+// none is given), in the picture's own pixels.
+QRect PartShown(const QLabel& label, const QSize& picture, std::optional<QSize> window) {
+    std::optional<Extent> clientArea;
+    if (window) clientArea = Extent{window->width(), window->height()};
+    return RectOf(
+        PicturePartShown(BoxOf(label.geometry()), {picture.width(), picture.height()}, clientArea));
+}
 
 void ShowPart(QLabel* label, QImageReader& reader, const QRect& part) {
     label->setContentsMargins(part.x(), part.y(), 0, 0);
@@ -43,9 +49,10 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::Resize || watched != label_->parentWidget()) return false;
-        if (!shown_.contains(PartShown(*label_, picture_, label_->parentWidget()->size()))) {
+        const QRect nowShown = PartShown(*label_, picture_, label_->parentWidget()->size());
+        if (!Covers(BoxOf(shown_), BoxOf(nowShown))) {
             QImageReader reader(path_);
-            ShowPart(label_, reader, PartShown(*label_, picture_, anyWindow));
+            ShowPart(label_, reader, PartShown(*label_, picture_, std::nullopt));
             watched->removeEventFilter(this);
             deleteLater();
         }

@@ -173,8 +173,21 @@ void TForm::CreateGraphic(HINSTANCE instance, const ComponentDescription& compon
     graphic->Colour = ColourOf(component.Colour);
     if (component.Kind == ComponentKind::Picture) {
         const std::wstring name = PictureResourceName(component.Picture);
-        if (const auto bytes = ResourceBytes(instance, name.c_str()); bytes && !bytes->empty())
-            graphic->Picture = DecodePicture(bytes->data(), bytes->size());
+        if (const auto bytes = ResourceBytes(instance, name.c_str()); bytes && !bytes->empty()) {
+            // The first frame needs only the part the client area shows.
+            RECT client{};
+            GetClientRect(handle_, &client);
+            const DecodedPicture decoded = DecodePicture(*bytes, [&](Extent picture) {
+                return PicturePartShown(component.Bounds, picture,
+                                        Extent{client.right, client.bottom});
+            });
+            graphic->Picture = decoded.Bitmap;
+            graphic->PicturePart = decoded.Part;
+            graphic->PictureSize = decoded.Size;
+            if (!Covers(decoded.Part,
+                        PicturePartShown(component.Bounds, decoded.Size, std::nullopt)))
+                graphic->PictureToReveal = *bytes;
+        }
     } else if (SizesToCaption(component, component.Text)) {
         graphic->Bounds = AutoSizedBounds(graphic->Bounds, graphic->Caption, font);
     }
@@ -214,6 +227,27 @@ void TForm::ApplyTabOrder() {
     }
 }
 
+// Most windows are never enlarged. The first time the client area grows
+// past the part of a picture decoded for the first frame, all of the picture
+// any size can show is decoded, before the enlarged area is painted; what was
+// shown keeps its pixels, as a codec gives the same pixels for any part.
+void TForm::RevealPictures(Extent clientArea) {
+    for (const auto& graphic : graphics_) {
+        if (graphic->PictureToReveal.empty()) continue;
+        const Box& box = graphic->Description->Bounds;
+        if (Covers(graphic->PicturePart, PicturePartShown(box, graphic->PictureSize, clientArea)))
+            continue;
+        const DecodedPicture decoded = DecodePicture(graphic->PictureToReveal, [&](Extent picture) {
+            return PicturePartShown(box, picture, std::nullopt);
+        });
+        graphic->PictureToReveal = {};
+        if (decoded.Bitmap == nullptr) continue;  // the part decoded first stays
+        if (graphic->Picture != nullptr) DeleteObject(graphic->Picture);
+        graphic->Picture = decoded.Bitmap;
+        graphic->PicturePart = decoded.Part;
+    }
+}
+
 HWND TForm::Control(std::string_view name) const {
     const auto found = controls_.find(name);
     return found == controls_.end() ? nullptr : found->second;
@@ -248,7 +282,7 @@ void TForm::Paint(HDC target, const RECT& area) {
     FillRect(memory, &area, windowBrush_);
     SetBkMode(memory, TRANSPARENT);
     for (const auto& graphic : graphics_) {
-        if (graphic->Picture != nullptr)
+        if (graphic->Description->Kind == ComponentKind::Picture)
             PaintPicture(target, memory, *graphic, area);
         else
             PaintCaption(memory, *graphic);
@@ -259,19 +293,21 @@ void TForm::Paint(HDC target, const RECT& area) {
     DeleteDC(memory);
 }
 
-// At natural size from the box's top-left corner, clipped to the box.
+// At natural size from the box's top-left corner, clipped to the box: the
+// part decoded where it lies in the whole picture.
 void TForm::PaintPicture(HDC target, HDC memory, const TGraphicControl& picture, const RECT& area) {
-    BITMAP bitmap{};
-    GetObjectW(picture.Picture, sizeof bitmap, &bitmap);
+    if (picture.Picture == nullptr) return;
     const RECT& box = picture.Bounds;
-    RECT drawn{box.left, box.top, box.left + bitmap.bmWidth, box.top + bitmap.bmHeight};
+    const RECT part = RectOf(picture.PicturePart);
+    RECT drawn{box.left + part.left, box.top + part.top, box.left + part.right,
+               box.top + part.bottom};
     IntersectRect(&drawn, &drawn, &box);
     IntersectRect(&drawn, &drawn, &area);
     if (IsRectEmpty(&drawn)) return;
     HDC source = CreateCompatibleDC(target);
     HGDIOBJ previous = SelectObject(source, picture.Picture);
     BitBlt(memory, drawn.left, drawn.top, drawn.right - drawn.left, drawn.bottom - drawn.top, source,
-           drawn.left - box.left, drawn.top - box.top, SRCCOPY);
+           drawn.left - (box.left + part.left), drawn.top - (box.top + part.top), SRCCOPY);
     SelectObject(source, previous);
     DeleteDC(source);
 }
@@ -317,6 +353,15 @@ LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             EndPaint(handle_, &paint);
             return 0;
         }
+        case WM_PRINTCLIENT: {
+            RECT client{};
+            GetClientRect(handle_, &client);
+            Paint(reinterpret_cast<HDC>(wParam), client);
+            return 0;
+        }
+        case WM_SIZE:
+            RevealPictures({LOWORD(lParam), HIWORD(lParam)});
+            break;
         case WM_CTLCOLORSTATIC:
         case WM_CTLCOLOREDIT:
             return ControlColours(message, reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));

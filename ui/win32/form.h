@@ -19,6 +19,7 @@
 #include "described_window.h"
 #include "form_description.h"
 #include "form_resource.h"
+#include "picture_part.h"
 
 namespace kalkulacka {
 
@@ -29,7 +30,12 @@ struct TGraphicControl {
     std::wstring Caption;
     HFONT Font = nullptr;
     COLORREF Colour = 0;
+    // The part of the picture decoded so far (see picture_part.h), and the
+    // stored picture while the window could still show more of it.
     HBITMAP Picture = nullptr;
+    Box PicturePart;
+    Extent PictureSize;
+    std::string_view PictureToReveal;
 };
 
 // Sent by the message loop to the main window for a key pressed in one of
@@ -76,6 +82,7 @@ private:
     void CreateGraphic(HINSTANCE instance, const ComponentDescription& component, HFONT font);
     void CreateControl(HINSTANCE instance, const ComponentDescription& component, HFONT font);
     void ApplyTabOrder();
+    void RevealPictures(Extent clientArea);
     void Paint(HDC target, const RECT& area);
     void PaintPicture(HDC target, HDC memory, const TGraphicControl& picture, const RECT& area);
     void PaintCaption(HDC memory, const TGraphicControl& label);

@@ -128,46 +128,60 @@ std::wstring PictureResourceName(std::string_view picturePath) {
     return name;
 }
 
-HBITMAP DecodePicture(const void* bytes, std::size_t size) {
+// Only the part is asked of the codec (CopyPixels with a rectangle): WIC lets
+// a codec decode no more than the rectangle. Wine's JPEG and PNG codecs decode
+// the whole frame when the decoder is created; there the part saves the
+// conversion to 32 bits and the memory of the rest.
+DecodedPicture DecodePicture(std::string_view bytes, const std::function<Box(Extent)>& choosePart) {
+    DecodedPicture decoded;
     ComPointer<IWICImagingFactory> factory;
     if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
                                 IID_IWICImagingFactory, reinterpret_cast<void**>(&factory))))
-        return nullptr;
+        return decoded;
     ComPointer<IStream> stream;
-    stream.pointer = SHCreateMemStream(static_cast<const BYTE*>(bytes), static_cast<UINT>(size));
-    if (stream.pointer == nullptr) return nullptr;
+    stream.pointer = SHCreateMemStream(reinterpret_cast<const BYTE*>(bytes.data()),
+                                       static_cast<UINT>(bytes.size()));
+    if (stream.pointer == nullptr) return decoded;
     ComPointer<IWICBitmapDecoder> decoder;
     if (FAILED(factory->CreateDecoderFromStream(stream.pointer, nullptr,
                                                 WICDecodeMetadataCacheOnDemand, &decoder)))
-        return nullptr;
+        return decoded;
     ComPointer<IWICBitmapFrameDecode> frame;
-    if (FAILED(decoder->GetFrame(0, &frame))) return nullptr;
+    if (FAILED(decoder->GetFrame(0, &frame))) return decoded;
     ComPointer<IWICFormatConverter> converter;
     if (FAILED(factory->CreateFormatConverter(&converter)) ||
         FAILED(converter->Initialize(frame.pointer, GUID_WICPixelFormat32bppBGR,
                                      WICBitmapDitherTypeNone, nullptr, 0.0,
                                      WICBitmapPaletteTypeCustom)))
-        return nullptr;
+        return decoded;
     UINT width = 0;
     UINT height = 0;
-    if (FAILED(converter->GetSize(&width, &height))) return nullptr;
+    if (FAILED(converter->GetSize(&width, &height))) return decoded;
+    decoded.Size = {static_cast<int>(width), static_cast<int>(height)};
+    const Box whole{0, 0, decoded.Size.Width, decoded.Size.Height};
+    const Box part = choosePart ? Intersection(choosePart(decoded.Size), whole) : whole;
+    if (IsEmpty(part)) return decoded;
 
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = static_cast<LONG>(width);
-    info.bmiHeader.biHeight = -static_cast<LONG>(height);  // top row first
+    info.bmiHeader.biWidth = part.Width;
+    info.bmiHeader.biHeight = -part.Height;  // top row first
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
     void* pixels = nullptr;
     HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &pixels, nullptr, 0);
-    if (bitmap == nullptr) return nullptr;
-    const UINT stride = width * 4;
-    if (FAILED(converter->CopyPixels(nullptr, stride, stride * height, static_cast<BYTE*>(pixels)))) {
+    if (bitmap == nullptr) return decoded;
+    const UINT stride = static_cast<UINT>(part.Width) * 4;
+    const WICRect rectangle{part.Left, part.Top, part.Width, part.Height};
+    if (FAILED(converter->CopyPixels(&rectangle, stride, stride * static_cast<UINT>(part.Height),
+                                     static_cast<BYTE*>(pixels)))) {
         DeleteObject(bitmap);
-        return nullptr;
+        return decoded;
     }
-    return bitmap;
+    decoded.Bitmap = bitmap;
+    decoded.Part = part;
+    return decoded;
 }
 
 }  // namespace kalkulacka

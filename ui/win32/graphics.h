@@ -4,12 +4,14 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "form_description.h"
 #include "named_colours.h"
+#include "picture_part.h"
 
 namespace kalkulacka {
 
@@ -29,8 +31,18 @@ COLORREF ColourOf(std::optional<NamedColour> colour);
 // BACKGROUND_JPG), of type RCDATA.
 std::wstring PictureResourceName(std::string_view picturePath);
 
-// Decodes a picture (JPEG or any format WIC reads) into a 32-bit DIB section;
-// nullptr when it cannot be read.
-HBITMAP DecodePicture(const void* bytes, std::size_t size);
+// A picture decoded in part: the pixels of Part, a box in the picture's own
+// pixels, in a 32-bit DIB section.
+struct DecodedPicture {
+    HBITMAP Bitmap = nullptr;  // nullptr when the picture cannot be read or the part is empty
+    Extent Size;               // the whole picture's
+    Box Part;
+};
+
+// Decodes a picture (JPEG or any format WIC reads): the part that choosePart
+// picks for the picture's size, clipped to the picture; without choosePart,
+// the whole picture.
+DecodedPicture DecodePicture(std::string_view bytes,
+                             const std::function<Box(Extent)>& choosePart = nullptr);
 
 }  // namespace kalkulacka
