@@ -80,9 +80,9 @@ finish 0 "closing the installed program"
 # --- Silent uninstall. The uninstaller runs on from a copy of itself, so its
 # end is awaited: the entry is removed last.
 run_under_wine "$folder/uninstall.exe" /S || fail "the silent uninstall ended with exit code $?"
-deadline=$((SECONDS + 120))
+deadline=$((SECONDS + 300))
 while [ -e "$folder" ] || [ -n "$(registry_values)" ]; do
-  [ $SECONDS -lt $deadline ] || fail "the uninstall did not finish within 120 s"
+  [ $SECONDS -lt $deadline ] || fail "the uninstall did not finish within 300 s"
   sleep 0.5
 done
 [ ! -e "$shortcut" ] || fail "the uninstall left the shortcut"

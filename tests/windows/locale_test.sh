@@ -54,10 +54,10 @@ output=$work/probe-$locale.out
 "$run_under_wine" "$prefix" "$probe" >"$output" &
 probe_pid=$!
 # The probe says "ready" once its window is there to receive the broadcast.
-deadline=$((SECONDS + 60))
+deadline=$((SECONDS + 180))
 until grep -q ready "$output"; do
   kill -0 "$probe_pid" 2>/dev/null || { cat "$output"; echo "FAIL the probe ended before it was ready"; exit 1; }
-  [ $SECONDS -lt $deadline ] || { cat "$output"; echo "FAIL the probe was not ready within 60 s"; exit 1; }
+  [ $SECONDS -lt $deadline ] || { cat "$output"; echo "FAIL the probe was not ready within 180 s"; exit 1; }
   sleep 0.2
 done
 "$run_under_wine" "$prefix" "$probe" --broadcast

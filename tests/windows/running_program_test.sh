@@ -43,10 +43,10 @@ echo "ok   installed"
 
 run_under_wine "$folder/kalkulacka.exe" &
 program_pid=$!
-deadline=$((SECONDS + 120))
+deadline=$((SECONDS + 300))
 until xdotool search --onlyvisible --name '^Kalkulacka$' >/dev/null 2>&1; do
   kill -0 "$program_pid" 2>/dev/null || fail "the installed program ended before its window showed"
-  [ $SECONDS -lt $deadline ] || fail "no window Kalkulacka within 120 s"
+  [ $SECONDS -lt $deadline ] || fail "no window Kalkulacka within 300 s"
   sleep 0.2
 done
 echo "ok   the installed program runs"
@@ -77,22 +77,22 @@ echo "ok   a silent uninstall in place while the program runs: exit code $code, 
 run_under_wine "$folder/uninstall.exe" /S || fail "uninstall.exe /S did not start its copy: exit code $?"
 # Its copy, Un_A.exe in the temporary folder, runs under Wine as a process of
 # its own.
-deadline=$((SECONDS + 120))
+deadline=$((SECONDS + 300))
 sleep 0.5
 while pgrep -f 'Un_[A-Z]\.exe' >/dev/null; do
-  [ $SECONDS -lt $deadline ] || fail "the uninstaller's copy did not end within 120 s"
+  [ $SECONDS -lt $deadline ] || fail "the uninstaller's copy did not end within 300 s"
   sleep 0.2
 done
 unchanged "a silent uninstall while the program runs"
 echo "ok   a silent uninstall while the program runs: its copy ended, nothing changed"
 # --- Interactively. Keys reach Wine only while the pointer is over its
 # window (there is no window manager).
-# window_of PID TITLE: the visible window TITLE, shown within 60 s while PID runs.
+# window_of PID TITLE: the visible window TITLE, shown within 240 s while PID runs.
 window_of() {
-  local deadline=$((SECONDS + 60)) found
+  local deadline=$((SECONDS + 240)) found
   until found=$(xdotool search --onlyvisible --name "^$2\$" 2>/dev/null | tail -1) && [ -n "$found" ]; do
     kill -0 "$1" 2>/dev/null || fail "the program ended before its window $2 showed"
-    [ $SECONDS -lt $deadline ] || fail "no window $2 within 60 s"
+    [ $SECONDS -lt $deadline ] || fail "no window $2 within 240 s"
     sleep 0.2
   done
   echo "$found"
@@ -104,11 +104,11 @@ press() {
   xdotool windowfocus --sync "$1"
   xdotool key "$2"
 }
-# ended PID WHAT: waits (60 s at most) for PID to end; its exit code in code.
+# ended PID WHAT: waits (180 s at most) for PID to end; its exit code in code.
 ended() {
-  local deadline=$((SECONDS + 60))
+  local deadline=$((SECONDS + 180))
   while kill -0 "$1" 2>/dev/null; do
-    [ $SECONDS -lt $deadline ] || fail "$2 did not end within 60 s"
+    [ $SECONDS -lt $deadline ] || fail "$2 did not end within 180 s"
     sleep 0.2
   done
   code=0

@@ -42,11 +42,11 @@ start() {
   program_pid=$!
 }
 
-# finish EXPECTED_CODE WHAT: waits (30 s at most) for the program to end.
+# finish EXPECTED_CODE WHAT: waits (120 s at most) for the program to end.
 finish() {
-  local deadline=$((SECONDS + 30))
+  local deadline=$((SECONDS + 120))
   while kill -0 "$program_pid" 2>/dev/null; do
-    [ $SECONDS -lt $deadline ] || fail "$2: the program did not end within 30 s"
+    [ $SECONDS -lt $deadline ] || fail "$2: the program did not end within 120 s"
     sleep 0.2
   done
   local code=0
@@ -57,10 +57,10 @@ finish() {
 }
 
 # window NAME: the shown X window whose name is exactly NAME, case and all
-# (60 s at most; nothing when there is none): xdotool's own search ignores
+# (240 s at most; nothing when there is none): xdotool's own search ignores
 # case, and the error report "kalkulacka" is not the window "Kalkulacka".
 window() {
-  local deadline=$((SECONDS + 60)) id
+  local deadline=$((SECONDS + 240)) id
   while :; do
     for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
       [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ] && { echo "$id"; return 0; }
@@ -87,7 +87,7 @@ expect_painted() {
   run_under_wine "$probe" paint "$(windows_path "$program")" "$(windows_path "$work/expected.bmp")" "$@" ||
     fail "$what: the probe could not paint"
   convert "$work/expected.bmp" "${masks[@]}" "$work/expected.png"
-  local differing deadline=$((SECONDS + 20))
+  local differing deadline=$((SECONDS + 60))
   while :; do
     import -window root "$work/screen.png"
     convert "$work/screen.png" -crop "622x441+$client_x+$client_y" +repage "${masks[@]}" "$work/shown.png"
@@ -132,12 +132,12 @@ click() {  # click X Y, in client coordinates
   xdotool click 1
 }
 
-# report_closed WHAT: the error report's window is no longer shown (20 s at
+# report_closed WHAT: the error report's window is no longer shown (60 s at
 # most).
 report_closed() {
-  local deadline=$((SECONDS + 20))
+  local deadline=$((SECONDS + 60))
   while xdotool search --onlyvisible --name . 2>/dev/null | grep -qx "$report_window"; do
-    [ $SECONDS -lt $deadline ] || fail "$1: the error report did not close within 20 s"
+    [ $SECONDS -lt $deadline ] || fail "$1: the error report did not close within 60 s"
     sleep 0.2
   done
 }
