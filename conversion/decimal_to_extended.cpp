@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cassert>
 #include <optional>
 
 #include "decimal_rounding.h"
+#include "enclosure_rounding.h"
 
 namespace kalkulacka {
 
@@ -17,6 +19,10 @@ namespace {
 // and 10^-4951 is below half the smallest subnormal (about 1.82E-4951).
 constexpr int kLargestFiniteLeadingPower = 4932;
 constexpr int kSmallestNonZeroLeadingPower = -4952;
+// The reduced exponent lies within leadingPower - 27 .. leadingPower.
+static_assert(kSmallestNonZeroLeadingPower - (kSignificantDecimalDigits - 1) >=
+                  kSmallestEnclosedPowerOfFive &&
+              kLargestFiniteLeadingPower <= kLargestEnclosedPowerOfFive);
 
 struct ReducedDecimal {
     std::array<char, kSignificantDecimalDigits> Buffer;
@@ -81,6 +87,25 @@ std::optional<BinaryValue> SmallDecimalToExtended(std::string_view digits, int e
     return RoundToFormat(quotient, remainder != 0, -scale - j, ExtendedFormat);
 }
 
+// The reduced digits, at most 28 of them (below 2^94), as one integer.
+UInt128 DigitsValue(std::string_view digits) {
+    assert(digits.size() <= kSignificantDecimalDigits);
+    // Up to 19 digits fit in a word; the rest, at most 9, scale it.
+    const std::size_t headLength = std::min(digits.size(), std::size_t{19});
+    std::uint64_t head = 0;
+    for (const char digit : digits.substr(0, headLength))
+        head = head * 10 + static_cast<std::uint64_t>(digit - '0');
+    std::uint64_t tail = 0;
+    std::uint64_t scale = 1;
+    for (const char digit : digits.substr(headLength)) {
+        tail = tail * 10 + static_cast<std::uint64_t>(digit - '0');
+        scale *= 10;
+    }
+    UInt128 value = MultiplyWide(head, scale);
+    AddWide(value, UInt128{0, tail});
+    return value;
+}
+
 // Any numeral within the range, in big integers.
 BinaryValue LargeDecimalToExtended(std::string_view digits, int exponent) {
     BigInteger significand = BigInteger::FromDecimalDigits(digits);
@@ -120,6 +145,10 @@ BinaryValue DecimalToExtended(bool negative, std::string_view digits, int decima
     if (leadingPower < kSmallestNonZeroLeadingPower) return result;
 
     std::optional<BinaryValue> rounded = SmallDecimalToExtended(reduced.Digits(), reduced.Exponent);
+    // Otherwise an enclosure of the value decides, unless the value lies
+    // within the enclosure's width of a rounding boundary; only then does
+    // exact arithmetic run.
+    if (!rounded) rounded = RoundByEnclosure(DigitsValue(reduced.Digits()), reduced.Exponent);
     if (!rounded) rounded = LargeDecimalToExtended(reduced.Digits(), reduced.Exponent);
     rounded->Negative = negative;
     return *rounded;

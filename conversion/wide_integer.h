@@ -5,6 +5,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <initializer_list>
 
 namespace kalkulacka {
 
@@ -23,6 +24,44 @@ inline UInt128 MultiplyWide(std::uint64_t left, std::uint64_t right) {
     const std::uint64_t middle = (lowLow >> 32) + (lowHigh & 0xFFFFFFFFu) + (highLow & 0xFFFFFFFFu);
     return {highHigh + (lowHigh >> 32) + (highLow >> 32) + (middle >> 32),
             (middle << 32) | (lowLow & 0xFFFFFFFFu)};
+}
+
+// Adds value to sum; returns the carry out of the top bit.
+inline bool AddWide(UInt128& sum, const UInt128& value) {
+    sum.Low += value.Low;
+    const std::uint64_t lowCarry = sum.Low < value.Low ? 1 : 0;
+    sum.High += value.High;
+    const bool highCarry = sum.High < value.High;
+    sum.High += lowCarry;
+    return highCarry || sum.High < lowCarry;
+}
+
+// A 256-bit product of two UInt128.
+struct UInt256 {
+    UInt128 High;
+    UInt128 Low;
+};
+
+inline UInt256 MultiplyWide(const UInt128& left, const UInt128& right) {
+    const UInt128 lowLow = MultiplyWide(left.Low, right.Low);
+    const UInt128 lowHigh = MultiplyWide(left.Low, right.High);
+    const UInt128 highLow = MultiplyWide(left.High, right.Low);
+    UInt256 product{MultiplyWide(left.High, right.High), lowLow};
+    // The two cross products straddle the middle: their low words add to the
+    // product's second word, their high words (and the carries) to the top half.
+    for (const UInt128& cross : {lowHigh, highLow}) {
+        const UInt128 shifted{cross.Low, 0};
+        if (AddWide(product.Low, shifted)) AddWide(product.High, {0, 1});
+        AddWide(product.High, {0, cross.High});
+    }
+    return product;
+}
+
+// sum += value over 256 bits; the caller knows it does not overflow.
+inline void AddWide(UInt256& sum, const UInt256& value) {
+    const bool carry = AddWide(sum.Low, value.Low);
+    AddWide(sum.High, value.High);
+    if (carry) AddWide(sum.High, {0, 1});
 }
 
 inline int BitWidth(const UInt128& value) {
