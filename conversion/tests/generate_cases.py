@@ -71,6 +71,48 @@ def reduction_texts():
     return texts
 
 
+def convergents(x):
+    """The continued-fraction convergents p/q of the positive Fraction x."""
+    p0, q0, p1, q1 = 0, 1, 1, 0
+    while True:
+        whole = x.numerator // x.denominator
+        p0, q0, p1, q1 = p1, q1, whole * p1 + p0, whole * q1 + q0
+        yield p1, q1
+        if x == whole:
+            return
+        x = 1 / (x - whole)
+
+
+def undecidable_texts():
+    """28-digit numerals D * 10^e within 2^-140 of a halfway point H * 2^k
+    (H odd) between two extended values, 3 of each kind, far closer than the parse's 128-bit
+    enclosure of the value can resolve, so that the exact comparison has to
+    decide: huge and tiny normal values and subnormals of about 40 to 60 bits.
+    A convergent p/q of 2^k / 10^e gives |p * 10^e - q * 2^k| < 2^k / q."""
+    texts = []
+    for exponents, halfway_exponent, smallest, largest in [
+        (range(4860, 4900), lambda e: round((27.5 + e) * 3.321928094887362 - 64.5), 2**64, 2**65),
+        (range(-4955, -4935), lambda e: round((27.5 + e) * 3.321928094887362 - 64.5), 2**64, 2**65),
+        (range(-4966, -4958), lambda e: -16446, 2**36, 2**63),
+    ]:
+        found = 0
+        for e in exponents:
+            k = halfway_exponent(e)
+            for p, q in convergents(P(k) / Fraction(10) ** e):
+                if p >= 10**28 or q >= largest:
+                    break
+                distance = abs(p * Fraction(10) ** e - q * P(k))
+                if (q >= smallest and q % 2 == 1 and p >= 10**27
+                        and distance < q * P(k) * P(-140)):
+                    texts.append(f"{p}e{e}")
+                    found += 1
+                    break
+            if found == 3:
+                break
+        assert found == 3
+    return texts
+
+
 def parse_texts():
     dot = [
         "12.5", " 12 ", "+7", ".5", "5.", ".", "e5", "1E3", "5e+", "-.", "5e-", "+.e+",
@@ -115,6 +157,7 @@ def parse_texts():
             dot.append(truncated(x, digits))
         dot.append("-" + truncated(x, 30))
     dot += reduction_texts()
+    dot += undecidable_texts()
     cases = [(".", ",", text) for text in dot]
     cases += [(",", ",", text) for text in ["1,5", "1.5", "  2,50 ", ",5", "5,", "1,5,5", "-,", "1,5e3"]]
     cases += [(",", " ", text) for text in ["1,5", " 1,5", "1,5 ", "1 5", "1.5", "\t1,5\t", "-1,25e-3"]]
