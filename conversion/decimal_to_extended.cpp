@@ -9,6 +9,7 @@
 
 #include "decimal_rounding.h"
 #include "enclosure_rounding.h"
+#include "halfway_comparison.h"
 
 namespace kalkulacka {
 
@@ -106,26 +107,6 @@ UInt128 DigitsValue(std::string_view digits) {
     return value;
 }
 
-// Any numeral within the range, in big integers.
-BinaryValue LargeDecimalToExtended(std::string_view digits, int exponent) {
-    BigInteger significand = BigInteger::FromDecimalDigits(digits);
-    if (exponent >= 0) {
-        // An integer: exact, so only the final rounding is inexact.
-        significand.MultiplyByPowerOfTen(exponent);
-        return RoundToFormat(significand, false, 0, ExtendedFormat);
-    }
-    // digits / 10^j = (digits / 5^j) * 2^-j. Scale the numerator so that the
-    // quotient has at least 66 bits: 64 for the mantissa, one for the half
-    // and one spare, with the remainder standing for everything below.
-    const int j = -exponent;
-    const BigInteger divisor = BigInteger::PowerOfFive(j);
-    const int scale = std::max(0, divisor.BitLength() - significand.BitLength() + 66);
-    significand.ShiftLeft(scale);
-    BigInteger quotient;
-    const bool remainderNonZero = Divide(significand, divisor, quotient);
-    return RoundToFormat(quotient, remainderNonZero, -j - scale, ExtendedFormat);
-}
-
 }  // namespace
 
 BinaryValue DecimalToExtended(bool negative, std::string_view digits, int decimalExponent) {
@@ -148,8 +129,13 @@ BinaryValue DecimalToExtended(bool negative, std::string_view digits, int decima
     // Otherwise an enclosure of the value decides, unless the value lies
     // within the enclosure's width of a rounding boundary; only then does
     // exact arithmetic run.
-    if (!rounded) rounded = RoundByEnclosure(DigitsValue(reduced.Digits()), reduced.Exponent);
-    if (!rounded) rounded = LargeDecimalToExtended(reduced.Digits(), reduced.Exponent);
+    if (!rounded) {
+        const EnclosedRounding enclosed =
+            RoundByEnclosure(DigitsValue(reduced.Digits()), reduced.Exponent);
+        rounded = enclosed.Decided() ? enclosed.FromBelow
+                                     : RoundAtHalfway(reduced.Digits(), reduced.Exponent,
+                                                      enclosed.FromBelow, enclosed.FromAbove);
+    }
     rounded->Negative = negative;
     return *rounded;
 }

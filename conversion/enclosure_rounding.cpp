@@ -16,14 +16,9 @@ BinaryValue RoundWide(const UInt256& value, int exponent) {
     return RoundToFormat(value.High, below, exponent + 128, ExtendedFormat);
 }
 
-bool SameValue(const BinaryValue& left, const BinaryValue& right) {
-    return left.kind == right.kind && left.Mantissa == right.Mantissa &&
-           left.Exponent == right.Exponent;
-}
-
 }  // namespace
 
-std::optional<BinaryValue> RoundByEnclosure(const UInt128& digits, int exponent) {
+EnclosedRounding RoundByEnclosure(const UInt128& digits, int exponent) {
     assert((digits.High != 0 || digits.Low != 0) && BitWidth(digits) <= 127);
     // digits * 10^q = N * 2^-z * 5^q * 2^q, N = digits * 2^z normalised to
     // 127 bits: N * (L + 3) then stays below 2^256.
@@ -47,10 +42,7 @@ std::optional<BinaryValue> RoundByEnclosure(const UInt128& digits, int exponent)
 
     // Rounding to nearest is monotonic: when both ends of the interval round
     // to the same value, so does everything between them.
-    const BinaryValue fromBelow = RoundWide(lower, binaryExponent);
-    const BinaryValue fromAbove = RoundWide(upper, binaryExponent);
-    if (!SameValue(fromBelow, fromAbove)) return std::nullopt;
-    return fromBelow;
+    return {RoundWide(lower, binaryExponent), RoundWide(upper, binaryExponent)};
 }
 
 }  // namespace kalkulacka

@@ -3,19 +3,29 @@
 // Rounding digits * 10^exponent to extended from an interval that encloses
 // it, without exact arithmetic: the fast path of the parse.
 
-#include <optional>
-
 #include "binary_rounding.h"
 #include "power_of_five_enclosure.h"
 #include "wide_integer.h"
 
 namespace kalkulacka {
 
-// The extended value nearest to digits * 10^exponent (ties to even, sign
-// positive), or nothing when the enclosure is too wide to decide it, which
-// only happens within about 2^-122 of a rounding boundary (halfway between
-// two extended values, or at the overflow edge). digits must not be zero,
-// exponent within kSmallestEnclosedPowerOfFive .. kLargestEnclosedPowerOfFive.
-std::optional<BinaryValue> RoundByEnclosure(const UInt128& digits, int exponent);
+// The roundings (to nearest, ties to even, sign positive) of the two ends of
+// an interval that holds the value. Where they agree, that is the value's.
+// Otherwise a rounding boundary lies within the interval, about 2^-122 of
+// the value wide: FromAbove is then the extended value next above FromBelow
+// (infinity above the largest), and the value's rounding is one of them.
+struct EnclosedRounding {
+    BinaryValue FromBelow;
+    BinaryValue FromAbove;
+
+    bool Decided() const {
+        return FromBelow.kind == FromAbove.kind && FromBelow.Mantissa == FromAbove.Mantissa &&
+               FromBelow.Exponent == FromAbove.Exponent;
+    }
+};
+
+// digits must not be zero and below 2^127, exponent within
+// kSmallestEnclosedPowerOfFive .. kLargestEnclosedPowerOfFive.
+EnclosedRounding RoundByEnclosure(const UInt128& digits, int exponent);
 
 }  // namespace kalkulacka

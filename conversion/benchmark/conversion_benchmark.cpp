@@ -58,6 +58,16 @@ const std::vector<std::string> kExtremeAmounts = {
     "1.1897314953572317650535115891e4932",
 };
 
+// Numerals within 2^-140 of a halfway point between two extended values,
+// which the parse decides in exact arithmetic: huge, tiny and subnormal
+// (from the exact cases), and a tie of the 128-bit range.
+const std::vector<std::string> kHalfwayAmounts = {
+    "3882476473501411639286473004e4861",
+    "1939339308660598420556645993e-4950",
+    "9655304526422341196352647602e-4965",
+    "18446744073709551617",
+};
+
 // Numbers to write at the far ends of the double range: the largest, the
 // smallest normal and subnormal, a subnormal with few digits and one with
 // seventeen; large values from just above 2^64 up, one (10^22) an exact
@@ -131,9 +141,9 @@ void RegisterMix(const std::string& mix, const std::vector<std::string>& amounts
     });
 }
 
-// Each extreme amount alone, for the worst case the mix averages away.
-void RegisterEachExtreme() {
-    for (const std::string& amount : kExtremeAmounts) {
+// Each amount alone, for the worst case the mix averages away.
+void RegisterEachExtreme(const std::vector<std::string>& amounts) {
+    for (const std::string& amount : amounts) {
         benchmark::RegisterBenchmark(("extreme_one/StrToFloat/" + amount).c_str(),
                                      [&amount](benchmark::State& state) {
                                          for (auto _ : state)
@@ -205,7 +215,8 @@ void RegisterLongTexts() {
 int main(int argc, char** argv) {
     RegisterMix("typical", kTypicalAmounts);
     RegisterMix("extreme", kExtremeAmounts);
-    RegisterEachExtreme();
+    RegisterEachExtreme(kExtremeAmounts);
+    RegisterEachExtreme(kHalfwayAmounts);
     RegisterEachExtremeValue();
     RegisterLongTexts();
 

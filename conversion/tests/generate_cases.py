@@ -113,6 +113,29 @@ def undecidable_texts():
     return texts
 
 
+def exact_tie_texts():
+    """Numerals exactly halfway between two extended values, H * 2^k with H
+    odd of 65 bits, whose even neighbour lies below or above, written with
+    a negative exponent (H * 5^t * 10^-t) and a positive one (H = 5^e * D,
+    D * 2^(k - e) * 10^e). Only exponents from about -41 to 27 can be ties."""
+    rng = random.Random(65)
+    texts = []
+    for t in (1, 12):
+        for parity in (0, 1):
+            halfway = 2 * (2 * rng.randrange(2**62, 2**63) + parity) + 1
+            texts.append(f"{halfway * 5**t}e-{t}")
+    # 22 digits with 10^3, and 10^25 beyond the 128-bit path's 10^19.
+    for e, twos in ((3, 12), (25, 2)):
+        for parity in (0, 1):
+            while True:
+                d = 2 * rng.randrange(2**64 // 5**e // 2, 2**65 // 5**e // 2) + 1
+                halfway = 5**e * d
+                if 2**64 < halfway < 2**65 and (halfway - 1) // 2 % 2 == parity:
+                    break
+            texts.append(f"{d * 2**twos}e{e}")
+    return texts
+
+
 def parse_texts():
     dot = [
         "12.5", " 12 ", "+7", ".5", "5.", ".", "e5", "1E3", "5e+", "-.", "5e-", "+.e+",
@@ -158,6 +181,7 @@ def parse_texts():
         dot.append("-" + truncated(x, 30))
     dot += reduction_texts()
     dot += undecidable_texts()
+    dot += exact_tie_texts()
     cases = [(".", ",", text) for text in dot]
     cases += [(",", ",", text) for text in ["1,5", "1.5", "  2,50 ", ",5", "5,", "1,5,5", "-,", "1,5e3"]]
     cases += [(",", " ", text) for text in ["1,5", " 1,5", "1,5 ", "1 5", "1.5", "\t1,5\t", "-1,25e-3"]]

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "big_integer.h"
+#include "big_powers_of_five.h"
 #include "power_of_five_enclosure.h"
 #include "wide_integer.h"
 
@@ -73,6 +74,31 @@ TEST(PowersOfFive, EncloseEveryPowerOfTheRange) {
     EXPECT_EQ(kFirstPowerOfFiveIndex * kPowerOfFiveStep, kSmallestEnclosedPowerOfFive);
     EXPECT_EQ(kLastPowerOfFiveIndex * kPowerOfFiveStep + kPowerOfFiveStep - 1,
               kLargestEnclosedPowerOfFive);
+}
+
+// The stored 5^(256 i) against products of fives one at a time, and a
+// product of two big powers against the power of their sum.
+TEST(PowersOfFive, StoreTheExactBigPowers) {
+    BigInteger power(1);
+    for (int i = 1; i <= kBigPowersOfFiveCount; ++i) {
+        SCOPED_TRACE(i);
+        for (int k = 0; k < kBigPowerOfFiveStep; ++k) power.MultiplyBy(5);
+        const auto begin = kBigPowersOfFiveLimbs.begin() + kBigPowersOfFiveOffsets[i - 1];
+        const auto end = kBigPowersOfFiveLimbs.begin() + kBigPowersOfFiveOffsets[i];
+        ASSERT_EQ((power.BitLength() + 31) / 32, end - begin);
+        bool same = true;
+        for (auto limb = begin; limb != end; ++limb) {
+            same = same && power.BitsAt(32 * static_cast<int>(limb - begin), 32) == *limb;
+        }
+        EXPECT_TRUE(same);
+    }
+    // 5^(4864 + 131) by the table, and as 5^2000 * 5^2995 by a big product.
+    BigInteger left = BigInteger::PowerOfFive(2000);
+    left.MultiplyBy(BigInteger::PowerOfFive(2995));
+    EXPECT_EQ(Compare(left, BigInteger::PowerOfFive(4995)), 0);
+    BigInteger byFives(1);
+    for (int k = 0; k < 4995; ++k) byFives.MultiplyBy(5);
+    EXPECT_EQ(Compare(left, byFives), 0);
 }
 
 // 256-bit products and sums at the carries: (2^128 - 1)^2 = 2^256 - 2^129 + 1,

@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: MIT
+#include "halfway_comparison.h"
+
+#include <cassert>
+
+#include "big_integer.h"
+
+namespace kalkulacka {
+
+namespace {
+
+// Whether above is the extended value next above below.
+[[maybe_unused]] bool AreNeighbours(const BinaryValue& below, const BinaryValue& above) {
+    if (below.kind != BinaryValue::Kind::Finite) return false;
+    const int exponent = below.Mantissa == 0 ? ExtendedFormat.MinExponent : below.Exponent;
+    if (below.Mantissa == ~std::uint64_t{0}) {
+        // The top of a binade: the next value is 2^63 * 2^(exponent + 1).
+        if (exponent == ExtendedFormat.MaxExponent)
+            return above.kind == BinaryValue::Kind::Infinity;
+        return above.kind == BinaryValue::Kind::Finite &&
+               above.Mantissa == std::uint64_t{1} << 63 && above.Exponent == exponent + 1;
+    }
+    return above.kind == BinaryValue::Kind::Finite && above.Mantissa == below.Mantissa + 1 &&
+           above.Exponent == exponent;
+}
+
+// The sign of digits * 10^exponent - (2 mantissa + 1) * 2^(binaryExponent - 1).
+int CompareWithHalfway(std::string_view digits, int exponent, std::uint64_t mantissa,
+                       int binaryExponent) {
+    // value = digits * 5^exponent * 2^exponent; when exponent < 0 the 5^-j
+    // moves to the other side as a factor of the halfway point. Both sides
+    // are then integers times powers of two, brought to the smaller power.
+    BigInteger value = BigInteger::FromDecimalDigits(digits);
+    BigInteger halfway(mantissa);
+    halfway.ShiftLeft(1);
+    halfway.Add(1);
+    if (exponent >= 0) {
+        value.MultiplyByPowerOfFive(exponent);
+    } else {
+        halfway.MultiplyByPowerOfFive(-exponent);
+    }
+    const int halfwayTwos = binaryExponent - 1;
+    if (exponent > halfwayTwos) {
+        value.ShiftLeft(exponent - halfwayTwos);
+    } else {
+        halfway.ShiftLeft(halfwayTwos - exponent);
+    }
+    return Compare(value, halfway);
+}
+
+}  // namespace
+
+BinaryValue RoundAtHalfway(std::string_view digits, int exponent, const BinaryValue& below,
+                           const BinaryValue& above) {
+    assert(AreNeighbours(below, above));
+    // A zero below has exponent 0; the halfway point to the smallest
+    // subnormal is at the subnormals' scale.
+    const int binaryExponent = below.Mantissa == 0 ? ExtendedFormat.MinExponent : below.Exponent;
+    const int side = CompareWithHalfway(digits, exponent, below.Mantissa, binaryExponent);
+    if (side < 0) return below;
+    if (side > 0) return above;
+    // A tie goes to the even mantissa. The top of a binade is odd, so the tie
+    // goes up there, to infinity beyond the largest value as well.
+    return below.Mantissa % 2 == 0 ? below : above;
+}
+
+}  // namespace kalkulacka
