@@ -130,11 +130,12 @@ BinaryValue DecimalToExtended(bool negative, std::string_view digits, int decima
     // within the enclosure's width of a rounding boundary; only then does
     // exact arithmetic run.
     if (!rounded) {
-        const EnclosedRounding enclosed =
-            RoundByEnclosure(DigitsValue(reduced.Digits()), reduced.Exponent);
-        rounded = enclosed.Decided() ? enclosed.FromBelow
-                                     : RoundAtHalfway(reduced.Digits(), reduced.Exponent,
-                                                      enclosed.FromBelow, enclosed.FromAbove);
+        const UInt128 digitsValue = DigitsValue(reduced.Digits());
+        const EnclosedRounding enclosed = RoundByEnclosure(digitsValue, reduced.Exponent);
+        rounded = enclosed.Decided()
+                      ? enclosed.FromBelow
+                      : RoundAtHalfway(reduced.Digits(), digitsValue, reduced.Exponent,
+                                       enclosed.FromBelow, enclosed.FromAbove);
     }
     rounded->Negative = negative;
     return *rounded;

@@ -133,6 +133,23 @@ def exact_tie_texts():
                 if 2**64 < halfway < 2**65 and (halfway - 1) // 2 % 2 == parity:
                     break
             texts.append(f"{d * 2**twos}e{e}")
+    # One unit either side of a halfway point H * 2^t: D * 5^e = H * 2^t +- 1
+    # with D of 28 digits, 2^-138 of the value or less away from the tie.
+    for e in (20, 27):
+        for unit in (1, -1):
+            candidates = []
+            for t in range(60, 100):
+                # H = -unit / 2^t (mod 5^e), odd, of 65 bits.
+                residue = -unit * pow(2**t, -1, 5**e) % 5**e
+                for k in range(2**64 // 5**e, 2**65 // 5**e + 1):
+                    halfway = residue + 5**e * k
+                    d = (halfway * 2**t + unit) // 5**e
+                    if halfway % 2 == 1 and 2**64 < halfway < 2**65 and 10**27 <= d < 10**28:
+                        candidates.append(d)
+                    if len(candidates) > 1000:
+                        break
+            d = rng.choice(candidates)
+            texts.append(f"{d}e{e}")
     return texts
 
 
