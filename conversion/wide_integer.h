@@ -15,6 +15,13 @@ struct UInt128 {
 };
 
 inline UInt128 MultiplyWide(std::uint64_t left, std::uint64_t right) {
+#if defined(__SIZEOF_INT128__)
+    // One machine multiplication where the compiler has a 128-bit type (the
+    // 64-bit targets); the same product from 32-bit pieces elsewhere.
+    __extension__ using Product = unsigned __int128;
+    const Product product = static_cast<Product>(left) * right;
+    return {static_cast<std::uint64_t>(product >> 64), static_cast<std::uint64_t>(product)};
+#else
     const std::uint64_t leftLow = left & 0xFFFFFFFFu, leftHigh = left >> 32;
     const std::uint64_t rightLow = right & 0xFFFFFFFFu, rightHigh = right >> 32;
     const std::uint64_t lowLow = leftLow * rightLow;
@@ -24,6 +31,7 @@ inline UInt128 MultiplyWide(std::uint64_t left, std::uint64_t right) {
     const std::uint64_t middle = (lowLow >> 32) + (lowHigh & 0xFFFFFFFFu) + (highLow & 0xFFFFFFFFu);
     return {highHigh + (lowHigh >> 32) + (highLow >> 32) + (middle >> 32),
             (middle << 32) | (lowLow & 0xFFFFFFFFu)};
+#endif
 }
 
 // Adds value to sum; returns the carry out of the top bit.

@@ -58,14 +58,16 @@ const std::vector<std::string> kExtremeAmounts = {
     "1.1897314953572317650535115891e4932",
 };
 
-// Numerals within 2^-140 of a halfway point between two extended values,
-// which the parse decides in exact arithmetic: huge, tiny and subnormal
-// (from the exact cases), and a tie of the 128-bit range.
+// Numerals at or within 2^-138 of a halfway point between two extended
+// values, which the parse decides in exact arithmetic (from the exact
+// cases): huge, tiny and subnormal, two exact ties and one unit beside one.
 const std::vector<std::string> kHalfwayAmounts = {
     "3882476473501411639286473004e4861",
     "1939339308660598420556645993e-4950",
     "9655304526422341196352647602e-4965",
     "18446744073709551617",
+    "9223372036854775809.5",
+    "1001305190992811821012958511e20",
 };
 
 // Numbers to write at the far ends of the double range: the largest, the
