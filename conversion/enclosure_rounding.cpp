@@ -33,6 +33,11 @@ EnclosedRounding RoundByEnclosure(const UInt128& digits, int exponent) {
     // 5^q lies in [L, L + 3) * 2^e, so the value lies in
     // [N * L, N * L + 3 * N) * 2^(e + q - z).
     const UInt256 lower = MultiplyWide(normalized, power.Lower);
+    if (power.Exact) {
+        // The product is the value itself, ties included.
+        const BinaryValue rounded = RoundWide(lower, binaryExponent);
+        return {rounded, rounded};
+    }
     static_assert(kPowerOfFiveEnclosureWidth == 3);
     // 3 * N = 2 * N + N, below 2^129.
     UInt128 width{(normalized.High << 1) | (normalized.Low >> 63), normalized.Low << 1};

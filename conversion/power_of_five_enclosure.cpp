@@ -19,7 +19,9 @@ PowerOfFiveEnclosure EnclosePowerOfFive(int q) {
     }
     const NormalizedPowerOfFive& entry = kPowersOfFive[index - kFirstPowerOfFiveIndex];
     // 5^(27 * index) = (T + theta) * 2^e, 0 <= theta < 1: within one unit.
-    if (rest == 0) return {entry.Significand, entry.BinaryExponent};
+    // theta is 0 for 5^0, 5^27 and 5^54, the entries below 2^128.
+    const bool exactEntry = index >= 0 && index * kPowerOfFiveStep <= kLargestExactPowerOfFive;
+    if (rest == 0) return {entry.Significand, entry.BinaryExponent, exactEntry};
 
     // 5^q = (T + theta) * F * 2^e with F = 5^rest exact, so 5^q lies in
     // [U, U + F) * 2^e where U = T * F has 192 bits.
@@ -37,7 +39,9 @@ PowerOfFiveEnclosure EnclosePowerOfFive(int q) {
     const UInt128 lower{(high.High << (64 - shift)) | (high.Low >> shift),
                         (high.Low << (64 - shift)) | (low.Low >> shift)};
     assert((lower.High >> 63) == 1);
-    return {lower, entry.BinaryExponent + shift};
+    // Exact when T was and U lost no bits to the shift.
+    const bool exact = exactEntry && (low.Low << (64 - shift)) == 0;
+    return {lower, entry.BinaryExponent + shift, exact};
 }
 
 }  // namespace kalkulacka

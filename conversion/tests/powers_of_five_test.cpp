@@ -17,21 +17,23 @@ using namespace kalkulacka;
 
 namespace {
 
-// floor(5^q * 2^-binaryExponent), where power is 5^|q|.
-BigInteger ScaledPowerOfFive(int q, const BigInteger& power, int binaryExponent) {
+// floor(5^q * 2^-binaryExponent), where power is 5^|q|; inexact tells
+// whether anything was dropped.
+BigInteger ScaledPowerOfFive(int q, const BigInteger& power, int binaryExponent, bool& inexact) {
     BigInteger quotient;
     BigInteger twoToThe(1);
+    inexact = false;
     if (q < 0) {
         // 2^-e / 5^|q|: the scaling exponent is negative for every q < 0.
         EXPECT_LT(binaryExponent, 0);
         twoToThe.ShiftLeft(-binaryExponent);
-        Divide(twoToThe, power, quotient);
+        inexact = Divide(twoToThe, power, quotient);
     } else if (binaryExponent < 0) {
         quotient = power;
         quotient.ShiftLeft(-binaryExponent);
     } else {
         twoToThe.ShiftLeft(binaryExponent);
-        Divide(power, twoToThe, quotient);
+        inexact = Divide(power, twoToThe, quotient);
     }
     return quotient;
 }
@@ -49,24 +51,31 @@ std::uint64_t Excess(const BigInteger& quotient, const UInt128& lower) {
 
 // Each stored entry is floor(5^q / 2^e) with 2^127 <= it < 2^128, and each
 // enclosure L * 2^e <= 5^q < (L + 3) * 2^e, that is
-// L <= floor(5^q / 2^e) <= L + 2, for every q the parse can ask for.
+// L <= floor(5^q / 2^e) <= L + 2, for every q the parse can ask for; one
+// marked exact is 5^q = L * 2^e.
 TEST(PowersOfFive, EncloseEveryPowerOfTheRange) {
     for (const int direction : {1, -1}) {
         BigInteger power(1);  // 5^|q|
         for (int q = 0; q >= kSmallestEnclosedPowerOfFive && q <= kLargestEnclosedPowerOfFive;
              q += direction) {
             SCOPED_TRACE(q);
+            bool inexact = false;
             if (q % kPowerOfFiveStep == 0) {
                 const NormalizedPowerOfFive& entry =
                     kPowersOfFive[q / kPowerOfFiveStep - kFirstPowerOfFiveIndex];
-                EXPECT_EQ(
-                    Excess(ScaledPowerOfFive(q, power, entry.BinaryExponent), entry.Significand),
-                    0u);
+                EXPECT_EQ(Excess(ScaledPowerOfFive(q, power, entry.BinaryExponent, inexact),
+                                 entry.Significand),
+                          0u);
             }
             const PowerOfFiveEnclosure enclosure = EnclosePowerOfFive(q);
-            EXPECT_LE(
-                Excess(ScaledPowerOfFive(q, power, enclosure.BinaryExponent), enclosure.Lower),
-                std::uint64_t{kPowerOfFiveEnclosureWidth - 1});
+            const std::uint64_t excess = Excess(
+                ScaledPowerOfFive(q, power, enclosure.BinaryExponent, inexact), enclosure.Lower);
+            EXPECT_LE(excess, std::uint64_t{kPowerOfFiveEnclosureWidth - 1});
+            // An exact enclosure is 5^q itself; 5^0 .. 5^26 are always.
+            if (enclosure.Exact) {
+                EXPECT_TRUE(excess == 0 && !inexact);
+            }
+            EXPECT_TRUE(enclosure.Exact || q < 0 || q >= kPowerOfFiveStep);
             power.MultiplyBy(5);
         }
     }
