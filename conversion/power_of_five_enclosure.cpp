@@ -35,7 +35,7 @@ PowerOfFiveEnclosure EnclosePowerOfFive(int q) {
     // leaves U + F < (L + 1) * 2^s + 2^(s + 1) = (L + 3) * 2^s.
     // F <= 5^26 < 2^61 and T >= 2^127, F >= 5, so 2 <= s <= 61.
     const int shift = std::bit_width(high.High);
-    assert(shift >= 2 && shift <= 61 && std::bit_width(factor) <= shift + 1);
+    assert(shift >= 2 && shift <= 61 && static_cast<int>(std::bit_width(factor)) <= shift + 1);
     const UInt128 lower{(high.High << (64 - shift)) | (high.Low >> shift),
                         (high.Low << (64 - shift)) | (low.Low >> shift)};
     assert((lower.High >> 63) == 1);
