@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <bit>
 #include <stdexcept>
+#include <utility>
+
+#include "big_powers_of_five.h"
 
 namespace kalkulacka {
 
@@ -125,12 +128,53 @@ void BigInteger::MultiplyBy(std::uint32_t factor) {
     }
 }
 
+void BigInteger::MultiplyBy(const BigInteger& factor) {
+    MultiplyByLimbs({factor.limbs_.data(), static_cast<std::size_t>(factor.size_)});
+}
+
+void BigInteger::MultiplyByLimbs(std::span<const std::uint32_t> factor) {
+    const int factorSize = static_cast<int>(factor.size());
+    if (IsZero() || factorSize == 0) {
+        size_ = 0;
+        return;
+    }
+    CheckCapacity(size_ + factorSize);
+    // Schoolbook, the longer operand in the inner loop: each limb of the
+    // shorter times the whole longer, added in at its place. A limb product
+    // plus two limbs, (2^32 - 1)^2 + 2 (2^32 - 1), is 2^64 - 1 at most, so
+    // the 64-bit sum never overflows. The product is formed apart: factor
+    // may be this value's own limbs.
+    std::span<const std::uint32_t> shorter(limbs_.data(), static_cast<std::size_t>(size_));
+    std::span<const std::uint32_t> longer = factor;
+    if (shorter.size() > longer.size()) std::swap(shorter, longer);
+    BigInteger product;
+    std::fill_n(product.limbs_.begin(), size_ + factorSize, 0u);
+    for (std::size_t i = 0; i < shorter.size(); ++i) {
+        const std::uint64_t digit = shorter[i];
+        std::uint64_t carry = 0;
+        for (std::size_t j = 0; j < longer.size(); ++j) {
+            carry += digit * longer[j] + product.limbs_[i + j];
+            product.limbs_[i + j] = static_cast<std::uint32_t>(carry);
+            carry >>= 32;
+        }
+        product.limbs_[i + longer.size()] = static_cast<std::uint32_t>(carry);
+    }
+    product.size_ = size_ + factorSize;
+    product.Trim();
+    *this = product;
+}
+
 void BigInteger::MultiplyByPowerOfTen(int exponent) {
     MultiplyByPowerOfFive(exponent);
     ShiftLeft(exponent);
 }
 
 void BigInteger::MultiplyByPowerOfFive(int exponent) {
+    // One 32-bit factor at a time costs about the square of the result's
+    // length over 2 limb products; a stored 5^(256 i) leaves only the rest,
+    // below 5^256, to go that way, and then one product by the stored power.
+    const int stored = std::min(exponent / kBigPowerOfFiveStep, kBigPowersOfFiveCount);
+    exponent -= stored * kBigPowerOfFiveStep;
     while (exponent >= kLargestPowerOfFiveExponent) {
         MultiplyBy(kLargestPowerOfFiveInLimb);
         exponent -= kLargestPowerOfFiveExponent;
@@ -138,6 +182,11 @@ void BigInteger::MultiplyByPowerOfFive(int exponent) {
     std::uint32_t rest = 1;
     for (int i = 0; i < exponent; ++i) rest *= 5;
     MultiplyBy(rest);
+    if (stored > 0) {
+        const auto limbs = kBigPowersOfFiveLimbs.begin();
+        MultiplyByLimbs(
+            {limbs + kBigPowersOfFiveOffsets[stored - 1], limbs + kBigPowersOfFiveOffsets[stored]});
+    }
 }
 
 void BigInteger::ShiftLeft(int bits) {

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -37,6 +38,7 @@ public:
 
     void Add(std::uint32_t value);
     void MultiplyBy(std::uint32_t factor);
+    void MultiplyBy(const BigInteger& factor);
     void MultiplyByPowerOfTen(int exponent);
     void MultiplyByPowerOfFive(int exponent);
     void ShiftLeft(int bits);
@@ -57,6 +59,8 @@ private:
     static constexpr int kCapacityLimbs = kCapacityBits / 32;
 
     void Trim();
+    // Limbs least significant first.
+    void MultiplyByLimbs(std::span<const std::uint32_t> factor);
     void CheckCapacity(int limbs) const;
 
     std::array<std::uint32_t, kCapacityLimbs>

@@ -4,9 +4,12 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cassert>
 #include <optional>
 
 #include "decimal_rounding.h"
+#include "enclosure_rounding.h"
+#include "halfway_comparison.h"
 
 namespace kalkulacka {
 
@@ -17,6 +20,10 @@ namespace {
 // and 10^-4951 is below half the smallest subnormal (about 1.82E-4951).
 constexpr int kLargestFiniteLeadingPower = 4932;
 constexpr int kSmallestNonZeroLeadingPower = -4952;
+// The reduced exponent lies within leadingPower - 27 .. leadingPower.
+static_assert(kSmallestNonZeroLeadingPower - (kSignificantDecimalDigits - 1) >=
+                  kSmallestEnclosedPowerOfFive &&
+              kLargestFiniteLeadingPower <= kLargestEnclosedPowerOfFive);
 
 struct ReducedDecimal {
     std::array<char, kSignificantDecimalDigits> Buffer;
@@ -81,24 +88,23 @@ std::optional<BinaryValue> SmallDecimalToExtended(std::string_view digits, int e
     return RoundToFormat(quotient, remainder != 0, -scale - j, ExtendedFormat);
 }
 
-// Any numeral within the range, in big integers.
-BinaryValue LargeDecimalToExtended(std::string_view digits, int exponent) {
-    BigInteger significand = BigInteger::FromDecimalDigits(digits);
-    if (exponent >= 0) {
-        // An integer: exact, so only the final rounding is inexact.
-        significand.MultiplyByPowerOfTen(exponent);
-        return RoundToFormat(significand, false, 0, ExtendedFormat);
+// The reduced digits, at most 28 of them (below 2^94), as one integer.
+UInt128 DigitsValue(std::string_view digits) {
+    assert(digits.size() <= kSignificantDecimalDigits);
+    // Up to 19 digits fit in a word; the rest, at most 9, scale it.
+    const std::size_t headLength = std::min(digits.size(), std::size_t{19});
+    std::uint64_t head = 0;
+    for (const char digit : digits.substr(0, headLength))
+        head = head * 10 + static_cast<std::uint64_t>(digit - '0');
+    std::uint64_t tail = 0;
+    std::uint64_t scale = 1;
+    for (const char digit : digits.substr(headLength)) {
+        tail = tail * 10 + static_cast<std::uint64_t>(digit - '0');
+        scale *= 10;
     }
-    // digits / 10^j = (digits / 5^j) * 2^-j. Scale the numerator so that the
-    // quotient has at least 66 bits: 64 for the mantissa, one for the half
-    // and one spare, with the remainder standing for everything below.
-    const int j = -exponent;
-    const BigInteger divisor = BigInteger::PowerOfFive(j);
-    const int scale = std::max(0, divisor.BitLength() - significand.BitLength() + 66);
-    significand.ShiftLeft(scale);
-    BigInteger quotient;
-    const bool remainderNonZero = Divide(significand, divisor, quotient);
-    return RoundToFormat(quotient, remainderNonZero, -j - scale, ExtendedFormat);
+    UInt128 value = MultiplyWide(head, scale);
+    AddWide(value, UInt128{0, tail});
+    return value;
 }
 
 }  // namespace
@@ -120,7 +126,17 @@ BinaryValue DecimalToExtended(bool negative, std::string_view digits, int decima
     if (leadingPower < kSmallestNonZeroLeadingPower) return result;
 
     std::optional<BinaryValue> rounded = SmallDecimalToExtended(reduced.Digits(), reduced.Exponent);
-    if (!rounded) rounded = LargeDecimalToExtended(reduced.Digits(), reduced.Exponent);
+    // Otherwise an enclosure of the value decides, unless the value lies
+    // within the enclosure's width of a rounding boundary; only then does
+    // exact arithmetic run.
+    if (!rounded) {
+        const UInt128 digitsValue = DigitsValue(reduced.Digits());
+        const EnclosedRounding enclosed = RoundByEnclosure(digitsValue, reduced.Exponent);
+        rounded = enclosed.Decided()
+                      ? enclosed.FromBelow
+                      : RoundAtHalfway(reduced.Digits(), digitsValue, reduced.Exponent,
+                                       enclosed.FromBelow, enclosed.FromAbove);
+    }
     rounded->Negative = negative;
     return *rounded;
 }

@@ -5,6 +5,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <initializer_list>
 
 namespace kalkulacka {
 
@@ -14,6 +15,13 @@ struct UInt128 {
 };
 
 inline UInt128 MultiplyWide(std::uint64_t left, std::uint64_t right) {
+#if defined(__SIZEOF_INT128__)
+    // One machine multiplication where the compiler has a 128-bit type (the
+    // 64-bit targets); the same product from 32-bit pieces elsewhere.
+    __extension__ using Product = unsigned __int128;
+    const Product product = static_cast<Product>(left) * right;
+    return {static_cast<std::uint64_t>(product >> 64), static_cast<std::uint64_t>(product)};
+#else
     const std::uint64_t leftLow = left & 0xFFFFFFFFu, leftHigh = left >> 32;
     const std::uint64_t rightLow = right & 0xFFFFFFFFu, rightHigh = right >> 32;
     const std::uint64_t lowLow = leftLow * rightLow;
@@ -23,6 +31,45 @@ inline UInt128 MultiplyWide(std::uint64_t left, std::uint64_t right) {
     const std::uint64_t middle = (lowLow >> 32) + (lowHigh & 0xFFFFFFFFu) + (highLow & 0xFFFFFFFFu);
     return {highHigh + (lowHigh >> 32) + (highLow >> 32) + (middle >> 32),
             (middle << 32) | (lowLow & 0xFFFFFFFFu)};
+#endif
+}
+
+// Adds value to sum; returns the carry out of the top bit.
+inline bool AddWide(UInt128& sum, const UInt128& value) {
+    sum.Low += value.Low;
+    const std::uint64_t lowCarry = sum.Low < value.Low ? 1 : 0;
+    sum.High += value.High;
+    const bool highCarry = sum.High < value.High;
+    sum.High += lowCarry;
+    return highCarry || sum.High < lowCarry;
+}
+
+// A 256-bit product of two UInt128.
+struct UInt256 {
+    UInt128 High;
+    UInt128 Low;
+};
+
+inline UInt256 MultiplyWide(const UInt128& left, const UInt128& right) {
+    const UInt128 lowLow = MultiplyWide(left.Low, right.Low);
+    const UInt128 lowHigh = MultiplyWide(left.Low, right.High);
+    const UInt128 highLow = MultiplyWide(left.High, right.Low);
+    UInt256 product{MultiplyWide(left.High, right.High), lowLow};
+    // The two cross products straddle the middle: their low words add to the
+    // product's second word, their high words (and the carries) to the top half.
+    for (const UInt128& cross : {lowHigh, highLow}) {
+        const UInt128 shifted{cross.Low, 0};
+        if (AddWide(product.Low, shifted)) AddWide(product.High, {0, 1});
+        AddWide(product.High, {0, cross.High});
+    }
+    return product;
+}
+
+// sum += value over 256 bits; the caller knows it does not overflow.
+inline void AddWide(UInt256& sum, const UInt256& value) {
+    const bool carry = AddWide(sum.Low, value.Low);
+    AddWide(sum.High, value.High);
+    if (carry) AddWide(sum.High, {0, 1});
 }
 
 inline int BitWidth(const UInt128& value) {
@@ -55,6 +102,15 @@ inline UInt128 ShiftLeft(std::uint64_t value, int shift) {
 
 // Replaces value by value / divisor and returns the remainder.
 inline std::uint32_t DivideWide(UInt128& value, std::uint32_t divisor) {
+#if defined(__SIZEOF_INT128__)
+    // Two machine divisions where the compiler has a 128-bit type, in place
+    // of four of 64 bits.
+    __extension__ using Wide = unsigned __int128;
+    const Wide dividend = (static_cast<Wide>(value.High) << 64) | value.Low;
+    const Wide quotient = dividend / divisor;
+    value = {static_cast<std::uint64_t>(quotient >> 64), static_cast<std::uint64_t>(quotient)};
+    return static_cast<std::uint32_t>(dividend - quotient * divisor);
+#else
     std::uint64_t limbs[4] = {value.High >> 32, value.High & 0xFFFFFFFFu, value.Low >> 32,
                               value.Low & 0xFFFFFFFFu};
     std::uint64_t remainder = 0;
@@ -65,6 +121,7 @@ inline std::uint32_t DivideWide(UInt128& value, std::uint32_t divisor) {
     }
     value = {(limbs[0] << 32) | limbs[1], (limbs[2] << 32) | limbs[3]};
     return static_cast<std::uint32_t>(remainder);
+#endif
 }
 
 }  // namespace kalkulacka

@@ -43,6 +43,31 @@ const std::vector<std::string> kExtremeAmounts = {
     "9.99999999999999999999999e4931",
     "1e-4950",
     "0.00000000000000000000000000000000000000000000000000000000000000000000001",
+    // Long mantissas at huge and tiny magnitudes.
+    "8.765432109876543210987654321e4000",
+    "3.1415926535897932384626433832795e2500",
+    "2.7182818284590452353602874714e-4000",
+    "1.4142135623730950488016887242e-1000",
+    // Subnormals of the extended range, and just below its smallest normal.
+    "5.5e-4940",
+    "1.2345678901234567890123456789e-4935",
+    "5.467799297823711903792608900e-4951",
+    "3.362103143112093505898157864e-4932",
+    // Near the largest extended value and the overflow edge above it.
+    "1.189731495357231765021263853e4932",
+    "1.1897314953572317650535115891e4932",
+};
+
+// Numerals at or within 2^-138 of a halfway point between two extended
+// values, which the parse decides in exact arithmetic (from the exact
+// cases): huge, tiny and subnormal, two exact ties and one unit beside one.
+const std::vector<std::string> kHalfwayAmounts = {
+    "3882476473501411639286473004e4861",
+    "1939339308660598420556645993e-4950",
+    "9655304526422341196352647602e-4965",
+    "18446744073709551617",
+    "9223372036854775809.5",
+    "1001305190992811821012958511e20",
 };
 
 // Numbers to write at the far ends of the double range: the largest, the
@@ -118,9 +143,9 @@ void RegisterMix(const std::string& mix, const std::vector<std::string>& amounts
     });
 }
 
-// Each extreme amount alone, for the worst case the mix averages away.
-void RegisterEachExtreme() {
-    for (const std::string& amount : kExtremeAmounts) {
+// Each amount alone, for the worst case the mix averages away.
+void RegisterEachExtreme(const std::vector<std::string>& amounts) {
+    for (const std::string& amount : amounts) {
         benchmark::RegisterBenchmark(("extreme_one/StrToFloat/" + amount).c_str(),
                                      [&amount](benchmark::State& state) {
                                          for (auto _ : state)
@@ -192,7 +217,8 @@ void RegisterLongTexts() {
 int main(int argc, char** argv) {
     RegisterMix("typical", kTypicalAmounts);
     RegisterMix("extreme", kExtremeAmounts);
-    RegisterEachExtreme();
+    RegisterEachExtreme(kExtremeAmounts);
+    RegisterEachExtreme(kHalfwayAmounts);
     RegisterEachExtremeValue();
     RegisterLongTexts();
 

@@ -71,6 +71,88 @@ def reduction_texts():
     return texts
 
 
+def convergents(x):
+    """The continued-fraction convergents p/q of the positive Fraction x."""
+    p0, q0, p1, q1 = 0, 1, 1, 0
+    while True:
+        whole = x.numerator // x.denominator
+        p0, q0, p1, q1 = p1, q1, whole * p1 + p0, whole * q1 + q0
+        yield p1, q1
+        if x == whole:
+            return
+        x = 1 / (x - whole)
+
+
+def undecidable_texts():
+    """28-digit numerals D * 10^e within 2^-140 of a halfway point H * 2^k
+    (H odd) between two extended values, 3 of each kind, far closer than the parse's 128-bit
+    enclosure of the value can resolve, so that the exact comparison has to
+    decide: huge and tiny normal values and subnormals of about 40 to 60 bits.
+    A convergent p/q of 2^k / 10^e gives |p * 10^e - q * 2^k| < 2^k / q."""
+    texts = []
+    for exponents, halfway_exponent, smallest, largest in [
+        (range(4860, 4900), lambda e: round((27.5 + e) * 3.321928094887362 - 64.5), 2**64, 2**65),
+        (range(-4955, -4935), lambda e: round((27.5 + e) * 3.321928094887362 - 64.5), 2**64, 2**65),
+        (range(-4966, -4958), lambda e: -16446, 2**36, 2**63),
+    ]:
+        found = 0
+        for e in exponents:
+            k = halfway_exponent(e)
+            for p, q in convergents(P(k) / Fraction(10) ** e):
+                if p >= 10**28 or q >= largest:
+                    break
+                distance = abs(p * Fraction(10) ** e - q * P(k))
+                if (q >= smallest and q % 2 == 1 and p >= 10**27
+                        and distance < q * P(k) * P(-140)):
+                    texts.append(f"{p}e{e}")
+                    found += 1
+                    break
+            if found == 3:
+                break
+        assert found == 3
+    return texts
+
+
+def exact_tie_texts():
+    """Numerals exactly halfway between two extended values, H * 2^k with H
+    odd of 65 bits, whose even neighbour lies below or above, written with
+    a negative exponent (H * 5^t * 10^-t) and a positive one (H = 5^e * D,
+    D * 2^(k - e) * 10^e). Only exponents from about -41 to 27 can be ties."""
+    rng = random.Random(65)
+    texts = []
+    for t in (1, 12):
+        for parity in (0, 1):
+            halfway = 2 * (2 * rng.randrange(2**62, 2**63) + parity) + 1
+            texts.append(f"{halfway * 5**t}e-{t}")
+    # 22 digits with 10^3, and 10^25 beyond the 128-bit path's 10^19.
+    for e, twos in ((3, 12), (25, 2)):
+        for parity in (0, 1):
+            while True:
+                d = 2 * rng.randrange(2**64 // 5**e // 2, 2**65 // 5**e // 2) + 1
+                halfway = 5**e * d
+                if 2**64 < halfway < 2**65 and (halfway - 1) // 2 % 2 == parity:
+                    break
+            texts.append(f"{d * 2**twos}e{e}")
+    # One unit either side of a halfway point H * 2^t: D * 5^e = H * 2^t +- 1
+    # with D of 28 digits, 2^-138 of the value or less away from the tie.
+    for e in (20, 27):
+        for unit in (1, -1):
+            candidates = []
+            for t in range(60, 100):
+                # H = -unit / 2^t (mod 5^e), odd, of 65 bits.
+                residue = -unit * pow(2**t, -1, 5**e) % 5**e
+                for k in range(2**64 // 5**e, 2**65 // 5**e + 1):
+                    halfway = residue + 5**e * k
+                    d = (halfway * 2**t + unit) // 5**e
+                    if halfway % 2 == 1 and 2**64 < halfway < 2**65 and 10**27 <= d < 10**28:
+                        candidates.append(d)
+                    if len(candidates) > 1000:
+                        break
+            d = rng.choice(candidates)
+            texts.append(f"{d}e{e}")
+    return texts
+
+
 def parse_texts():
     dot = [
         "12.5", " 12 ", "+7", ".5", "5.", ".", "e5", "1E3", "5e+", "-.", "5e-", "+.e+",
@@ -115,6 +197,8 @@ def parse_texts():
             dot.append(truncated(x, digits))
         dot.append("-" + truncated(x, 30))
     dot += reduction_texts()
+    dot += undecidable_texts()
+    dot += exact_tie_texts()
     cases = [(".", ",", text) for text in dot]
     cases += [(",", ",", text) for text in ["1,5", "1.5", "  2,50 ", ",5", "5,", "1,5,5", "-,", "1,5e3"]]
     cases += [(",", " ", text) for text in ["1,5", " 1,5", "1,5 ", "1 5", "1.5", "\t1,5\t", "-1,25e-3"]]
