@@ -7,10 +7,11 @@
 set -uo pipefail
 ctest=$1 build=$2 run_under_wine=$3 prefix=$4
 started=$SECONDS
-# First the tests' shared Wine prefix, as the host's build makes it, and one
-# program in it: the first Wine program of a boot reads Wine from the disk
-# and starts its services, minutes in the emulated machine, which a test
-# that waits for a window must not pay within its deadline.
+# First one program in the tests' shared Wine prefix (made with the image;
+# made here if missing): the first Wine program of a boot reads Wine from
+# the disk and starts its services, a minute or more in the emulated
+# machine, which a test that waits for a window should not pay within its
+# deadline.
 WINEARCH=win32 "$run_under_wine" "$prefix" cmd /c exit 0 ||
   echo "The shared Wine prefix $prefix could not be made or used; its tests will say how"
 echo "Wine prefix and first program: $((SECONDS - started)) s"
