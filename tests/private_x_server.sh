@@ -46,3 +46,12 @@ stop_private_x_server() {
     wait "$private_x_server_pid" 2>/dev/null || true
     private_x_server_pid=
 }
+
+# point_at X Y: moves the pointer to X,Y on the screen and returns once it is
+# there. xdotool's --sync waits for the pointer to move, so sent where the
+# pointer already is it would wait out its own limit of 15 s.
+point_at() {
+    local at
+    at=$(xdotool getmouselocation | sed -n 's/^x:\([0-9-]*\) y:\([0-9-]*\) .*/\1 \2/p')
+    [ "$at" = "$1 $2" ] || xdotool mousemove --sync "$1" "$2"
+}

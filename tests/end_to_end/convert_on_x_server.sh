@@ -60,11 +60,11 @@ blank=$(wait_for_region "$scratch/before.png" "$scratch/fresh-region.png")
 xdotool type --delay 80 "abc"
 # The middle of "Zlote" (stored at 392,160), of the entry (72,160, 80 wide)
 # and of "Prepocitaj" (72,298, 75x25).
-xdotool mousemove --sync $((X + 440)) $((Y + 178)) click 1
-xdotool mousemove --sync $((X + 112)) $((Y + 171)) click 1
+point_at $((X + 440)) $((Y + 178)) && xdotool click 1
+point_at $((X + 112)) $((Y + 171)) && xdotool click 1
 xdotool key Return ctrl+a
 xdotool type --delay 80 "100"
-xdotool mousemove --sync $((X + 109)) $((Y + 310)) click 1
+point_at $((X + 109)) $((Y + 310)) && xdotool click 1
 
 mismatched=$(wait_for_region "$artifacts/end_to_end_x11.png" "$scratch/reference-region.png")
 echo "screenshot: $artifacts/end_to_end_x11.png"

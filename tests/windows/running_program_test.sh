@@ -100,7 +100,7 @@ window_of() {
 # press WINDOW KEY
 press() {
   eval "$(xdotool getwindowgeometry --shell "$1")"
-  xdotool mousemove --sync $((X + WIDTH / 2)) $((Y + 10))
+  point_at $((X + WIDTH / 2)) $((Y + 10))
   xdotool windowfocus --sync "$1"
   xdotool key "$2"
 }

@@ -122,13 +122,13 @@ expect_report() {
 # the input focus in it (the program learns of both before the key comes).
 answer() {
   eval "$(xdotool getwindowgeometry --shell "$1")"
-  xdotool mousemove --sync $((X + WIDTH / 2)) $((Y + HEIGHT / 2))
+  point_at $((X + WIDTH / 2)) $((Y + HEIGHT / 2))
   xdotool windowfocus --sync "$1"
   xdotool key "$2"
 }
 
 click() {  # click X Y, in client coordinates
-  xdotool mousemove --sync $((client_x + $1)) $((client_y + $2))
+  point_at $((client_x + $1)) $((client_y + $2))
   xdotool click 1
 }
 
