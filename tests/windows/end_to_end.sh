@@ -76,7 +76,7 @@ expect_report kalkulacka '"abc" is an invalid float.'
 import -window root "$artifacts/windows-error-report.png"
 # Ctrl+C copies the whole report.
 answer "$report_window" ctrl+c
-copied=$(run_under_wine "$probe" clipboard | tr -d '\r')
+copied=$(ask_probe clipboard)
 expected='"abc" is an invalid float.\n\nPress OK to ignore and risk data corruption.\nPress Cancel to kill the program.'
 [ "$copied" = "$expected" ] || fail "Ctrl+C in the report copied [$copied]"
 echo "ok   Ctrl+C in the report copies it whole"
@@ -123,14 +123,14 @@ main_window=$(window Kalkulacka)
 eval "$(xdotool getwindowgeometry --shell "$main_window")"
 client_x=$X client_y=$Y
 xdotool mousemove $((client_x + 300)) $((client_y + 200))
-length=$(run_under_wine "$probe" fill Kalkulacka 32767 | tr -d '\r')
+length=$(ask_probe fill Kalkulacka 32767)
 [ "$length" -ge 30000 ] || fail "the entry took only $length letters"
 click 110 310
 message="\"$(printf '%*s' "$length" '' | tr ' ' x)\" is an invalid float."
 closing='Press OK to ignore and risk data corruption.\nPress Cancel to kill the program.'
 texts=
 for _ in $(seq 100); do
-  texts=$(run_under_wine "$probe" texts kalkulacka 2>/dev/null | tr -d '\r') || true
+  texts=$(ask_probe texts kalkulacka 2>/dev/null) || true
   grep -qxF '&OK' <<<"$texts" && break
   sleep 0.2
 done
@@ -138,14 +138,14 @@ grep -qxF "$message" <<<"$texts" || fail "long report: the message is not there 
 grep -qxF "$closing" <<<"$texts" || fail "long report: no closing lines among [${texts:0:300}]"
 grep -qxF '&OK' <<<"$texts" && grep -qxF 'Cancel' <<<"$texts" || fail "long report: buttons"
 [ "$(grep -c . <<<"$texts")" = 4 ] || fail "long report: more than message, closing lines, OK and Cancel"
-inside=$(run_under_wine "$probe" inside kalkulacka) || fail "long report: off the screen: $inside"
+inside=$(ask_probe inside kalkulacka) || fail "long report: off the screen: $inside"
 echo "ok   long report: the whole message, the closing lines and both buttons on the screen"
 import -window root "$artifacts/windows-long-report.png"
 # X window names match without regard to case: the report is the other one.
 report_window=$(xdotool search --onlyvisible --name '^kalkulacka$' | grep -vx "$main_window" | head -1)
 [ -n "$report_window" ] || fail "long report: no X window"
 answer "$report_window" ctrl+c
-copied=$(run_under_wine "$probe" clipboard | tr -d '\r')
+copied=$(ask_probe clipboard)
 [ "$copied" = "$message\n\n$closing" ] || fail "long report: Ctrl+C copied ${#copied} characters"
 echo "ok   long report: Ctrl+C copies it whole"
 xdotool key Return  # OK, the default button

@@ -17,6 +17,12 @@
 //       the labels, from PROGRAM's own resources) with the given captions,
 //       into a 24-bit BMP of the client area: the reference the screen is
 //       compared with where the labels are
+//   kalkulacka_window_probe serve
+//       answers the questions above, one per line on its input (the words
+//       separated by tabs, UTF-8), each answer closed by a line
+//       "--- answered STATUS" with the status the question alone would
+//       have ended with: in the test guest every Wine program started
+//       costs seconds, so a test starts the probe once
 
 #include <windows.h>
 
@@ -27,6 +33,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -195,6 +202,7 @@ int Paint(const std::string& program, const std::string& output,
             BitBlt(memory, component.Bounds.Left, component.Bounds.Top, component.Bounds.Width,
                    component.Bounds.Height, source, 0, 0, SRCCOPY);
             DeleteDC(source);
+            DeleteObject(picture);
         } else if (component.Kind == ComponentKind::Label) {
             std::string caption = component.Text;
             for (const std::string& given : captions) {
@@ -202,12 +210,14 @@ int Paint(const std::string& program, const std::string& output,
             }
             const std::wstring wide = Wide(caption);
             HFONT font = CreateDescribedFont(*component.Font);
-            SelectObject(memory, font);
+            const HGDIOBJ previousFont = SelectObject(memory, font);
             SetTextColor(memory, ColourOf(component.Colour));
             RECT bounds{component.Bounds.Left, component.Bounds.Top, component.Bounds.Left + 1,
                         component.Bounds.Top + 1};
             DrawTextW(memory, wide.c_str(), static_cast<int>(wide.size()), &bounds,
                       DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
+            SelectObject(memory, previousFont);
+            DeleteObject(font);
         }
     }
 
@@ -221,6 +231,12 @@ int Paint(const std::string& program, const std::string& output,
     const int stride = (width * 3 + 3) & ~3;
     std::vector<char> pixels(static_cast<std::size_t>(stride) * height);
     GetDIBits(memory, target, 0, height, pixels.data(), &info, DIB_RGB_COLORS);
+    // A serving probe paints again and again: nothing may pile up.
+    DeleteDC(memory);
+    DeleteObject(target);
+    DeleteObject(background);
+    ReleaseDC(nullptr, screen);
+    FreeLibrary(module);
     BITMAPFILEHEADER header{};
     header.bfType = 0x4D42;
     header.bfOffBits = sizeof header + sizeof info.bmiHeader;
@@ -232,14 +248,7 @@ int Paint(const std::string& program, const std::string& output,
     return file ? 0 : 1;
 }
 
-}  // namespace
-
-int main() {
-    // The arguments as UTF-16, for captions such as the euro sign.
-    int count = 0;
-    LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count);
-    std::vector<std::string> arguments;
-    for (int index = 1; index < count; ++index) arguments.push_back(Utf8(wide[index]));
+int Answer(const std::vector<std::string>& arguments) {
     if (arguments.size() == 2 && arguments[0] == "texts") return Texts(arguments[1]);
     if (arguments.size() == 3 && arguments[0] == "fill")
         return Fill(arguments[1], std::atoi(arguments[2].c_str()));
@@ -248,6 +257,35 @@ int main() {
     if (arguments.size() >= 3 && arguments[0] == "paint")
         return Paint(arguments[1], arguments[2],
                      std::vector<std::string>(arguments.begin() + 3, arguments.end()));
-    std::fprintf(stderr, "usage: kalkulacka_window_probe texts CAPTION | fill CAPTION COUNT | inside CAPTION | clipboard | paint PROGRAM OUTPUT [LABEL=CAPTION...]\n");
+    std::fprintf(stderr, "usage: kalkulacka_window_probe texts CAPTION | fill CAPTION COUNT | inside CAPTION | clipboard | paint PROGRAM OUTPUT [LABEL=CAPTION...] | serve\n");
     return 2;
+}
+
+int Serve() {
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        std::vector<std::string> arguments;
+        std::size_t start = 0;
+        for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
+            arguments.push_back(line.substr(start, tab - start));
+        arguments.push_back(line.substr(start));
+        const int status = Answer(arguments);
+        std::printf("--- answered %d\n", status);
+        // The asker waits for this line: it must not stay in a buffer.
+        std::fflush(stdout);
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main() {
+    // The arguments as UTF-16, for captions such as the euro sign.
+    int count = 0;
+    LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::vector<std::string> arguments;
+    for (int index = 1; index < count; ++index) arguments.push_back(Utf8(wide[index]));
+    if (arguments.size() == 1 && arguments[0] == "serve") return Serve();
+    return Answer(arguments);
 }

@@ -21,13 +21,36 @@ windows_path() { echo "Z:${1//\//\\}"; }
 source "$(dirname "${BASH_SOURCE[0]}")/../private_x_server.sh"
 start_private_x_server -ardelay 60000 || exit 1
 program_pid=
+probe_pid=
+probe_pipes=$(mktemp -d "${TMPDIR:-/tmp}/kalkulacka-probe.XXXXXX")
 cleanup() {
   [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
+  [ -n "$probe_pid" ] && kill "$probe_pid" 2>/dev/null || true
   stop_wine
   stop_private_x_server
+  rm -rf "$probe_pipes"
 }
 trap cleanup EXIT
 stop_wine
+
+# The probe runs once for the whole session and answers question after
+# question (every Wine program started costs seconds in the test guest).
+# ask_probe QUESTION...: prints the answer and returns the probe's status for it.
+mkfifo "$probe_pipes/questions" "$probe_pipes/answers"
+run_under_wine "$probe" serve <"$probe_pipes/questions" >"$probe_pipes/answers" &
+probe_pid=$!
+exec {probe_questions}>"$probe_pipes/questions" {probe_answers}<"$probe_pipes/answers"
+ask_probe() {
+  local IFS=$'\t' line
+  printf '%s\n' "$*" >&"$probe_questions"
+  while IFS= read -r -t 300 line <&"$probe_answers"; do
+    line=${line%$'\r'}
+    [[ $line == "--- answered "* ]] && return "${line#--- answered }"
+    printf '%s\n' "$line"
+  done
+  echo "FAIL the probe gave no answer to [$*] within 300 s" >&2
+  return 1
+}
 
 fail() {
   echo "FAIL $*"
@@ -84,7 +107,7 @@ done
 expect_painted() {
   local what=$1
   shift
-  run_under_wine "$probe" paint "$(windows_path "$program")" "$(windows_path "$work/expected.bmp")" "$@" ||
+  ask_probe paint "$(windows_path "$program")" "$(windows_path "$work/expected.bmp")" "$@" ||
     fail "$what: the probe could not paint"
   convert "$work/expected.bmp" "${masks[@]}" "$work/expected.png"
   local differing deadline=$((SECONDS + 60))
@@ -109,7 +132,7 @@ expect_report() {
   report=$(window "$1")
   [ -n "$report" ] || fail "no error report captioned $1"
   local texts expected
-  texts=$(run_under_wine "$probe" texts "$1" | tr -d '\r')
+  texts=$(ask_probe texts "$1")
   expected="$2\\n\\nPress OK to ignore and risk data corruption.\\nPress Cancel to kill the program."
   grep -qxF "$expected" <<<"$texts" || fail "report text: expected [$expected] among [$texts]"
   grep -qxF '&OK' <<<"$texts" || fail "report: no &OK button among [$texts]"
