@@ -5,6 +5,7 @@
 #include <bit>
 #include <cassert>
 
+#include "powers_of_five.h"
 #include "reciprocal_powers_of_five.h"
 
 namespace kalkulacka {
@@ -21,7 +22,8 @@ constexpr std::array<std::uint64_t, kLargestShortPowerOfTen + 1> kPowersOfTen = 
     return powers;
 }();
 
-static_assert(kLargestShortDivisionPower <= kLargestReciprocalExponent);
+static_assert(kLargestShortDivisionPower <= kLargestReciprocalExponent &&
+              kLargestShortDivisionPower < kPowerOfFiveStep);
 
 // A non-zero integer below 2^64 is an extended value as it is: its bits,
 // shifted up until the top one is the integer bit.
@@ -34,10 +36,11 @@ BinaryValue ExactInteger(std::uint64_t value) {
     return result;
 }
 
-// Rounds (quotient + f) * 2^exponent to 64 bits, ties to even, where
-// 0 <= f < 1, f > 0 exactly when fractionBelow is set, and the quotient has
-// 66 to 128 bits, two or more beyond the mantissa's 64. The range of the short amounts keeps the result far from
-// the subnormals and from infinity, so only the mantissa rounds.
+// Rounds (quotient + f) * 2^exponent = w / 10^j (see DivideByPowerOfTen) to
+// 64 bits, ties to even, where 0 <= f < 1, f > 0 exactly when fractionBelow
+// is set, and the quotient has 66 to 128 bits, two or more beyond the
+// mantissa's 64. Such values lie between 10^-26 and 2^64, far from the
+// subnormals and from infinity, so only the mantissa rounds.
 BinaryValue RoundLongQuotient(const UInt128& quotient, bool fractionBelow, int exponent) {
     const int dropped = BitWidth(quotient) - 64;
     assert(dropped >= 2 && dropped <= 64);
@@ -49,13 +52,12 @@ BinaryValue RoundLongQuotient(const UInt128& quotient, bool fractionBelow, int e
     BinaryValue result;
     result.Exponent = exponent + dropped;
     if (half && (aboveHalf || (mantissa & 1u) != 0)) {
-        if (mantissa == ~std::uint64_t{0}) {
-            // 0b11...1 + 1 = 2^64: the integer bit alone, one binary place up.
-            mantissa = std::uint64_t{1} << 63;
-            ++result.Exponent;
-        } else {
-            ++mantissa;
-        }
+        // No carry out of the top bit: that needs a value within 2^-65 of
+        // it below a power of two 2^k, but w / 10^j differs from 2^k by at
+        // least 2^k / (w + 1) > 2^k * 2^-64 where 2^k * 10^j is an integer,
+        // and by at least 2^k * 5^-j > 2^k * 2^-61 where it is not.
+        assert(mantissa != ~std::uint64_t{0});
+        ++mantissa;
     }
     result.Mantissa = mantissa;
     return result;
@@ -69,7 +71,7 @@ BinaryValue DivideByPowerOfTen(std::uint64_t significand, int j) {
     const int shift = std::countl_zero(significand);
     const std::uint64_t m = significand << shift;
     const int b = PowerOfFiveBitLength(j);  // 2^(b - 1) <= 5^j < 2^b
-    const std::uint64_t divisor = kPowersOfTen[static_cast<std::size_t>(j)] >> j;  // 5^j < 2^61
+    const std::uint64_t divisor = kSmallPowersOfFive[static_cast<std::size_t>(j)];  // 5^j < 2^61
 
     // Q = floor(N / 5^j) from the reciprocal R = ceil(2^(b + 127) / 5^j)
     // = 2^(b + 127) / 5^j + e, 0 <= e < 1, without a division:
