@@ -90,6 +90,10 @@ BinaryValue DivideByPowerOfTen(std::uint64_t significand, int j) {
     // N - Q' * 5^j is the remainder r = N - Q * 5^j in [0, 5^j) when Q' = Q,
     // and r - 5^j in [-5^j, 0) when Q' = Q + 1. Either lies within 2^61 of
     // zero, so its value mod 2^64 tells it apart, and N = 0 mod 2^64.
+    // (Rounding Q + 1 with the fraction set would round alike for every
+    // j <= 26: Q + 1 comes only with r = 5^j - 1, and Q's dropped bits are
+    // then never 01...1. The step back keeps the quotient exact without
+    // leaning on that.)
     std::uint64_t remainder = 0 - quotient.Low * divisor;
     if (remainder >= divisor) {
         // Q' = Q + 1: step back one, and the remainder up by 5^j.

@@ -172,9 +172,9 @@ def short_path_texts():
         # The longest text read, in exponent digits: 255 bytes, then 256.
         "1e" + "0" * 253, "1e" + "0" * 254,
     ]
-    # The estimate one too large: the remainder 5^j - 1, with the
-    # reciprocal's excess over 2^(b + 127) / 5^j at 0.53 (j = 3) and 0.76
-    # (j = 8) and the normalized w near 2^64.
+    # The estimate one too large, which the path steps back from: the
+    # remainder 5^j - 1, with the reciprocal's excess over 2^(b + 127) / 5^j
+    # at 0.53 (j = 3) and 0.76 (j = 8) and the normalized w near 2^64.
     for w, j in ((9223372036854775757, 3), (2305843009213693908, 3), (9223372036854449007, 8)):
         d = 5**j
         assert (w << (64 + 64 - w.bit_length())) % d == d - 1
