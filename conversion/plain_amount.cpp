@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "plain_amount.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 
+#include "decimal_to_extended.h"
 #include "numeral.h"
 #include "short_decimal.h"
 
@@ -11,7 +14,7 @@ namespace kalkulacka {
 namespace {
 
 // 19 digits are below 10^19 < 2^64, so they accumulate in one word.
-constexpr int kLongestPlainDigitRun = 19;
+constexpr std::size_t kLongestPlainDigitRun = 19;
 
 bool IsDigit(char character) { return character >= '0' && character <= '9'; }
 
@@ -49,20 +52,20 @@ std::optional<BinaryValue> ReadPlainAmount(std::string_view text, char decimalSe
     // A sign alone is no number.
     if (position == end) return std::nullopt;
 
-    // digits [point digits], joined into one integer; both runs may be empty.
+    // digits [point digits]; both runs may be empty. The first 19 digits
+    // are also joined into one integer as they pass.
     std::uint64_t significand = 0;
-    int digitCount = 0;
-    int fractionDigits = 0;
-    for (; position != end && IsDigit(*position); ++position, ++digitCount)
+    const char* const integerDigits = position;
+    for (; position != end && IsDigit(*position); ++position)
         significand = significand * 10 + static_cast<std::uint64_t>(*position - '0');
+    const auto integerCount = static_cast<std::size_t>(position - integerDigits);
+    const char* fractionDigits = position;
     if (position != end && *position == decimalSeparator) {
-        ++position;
-        for (; position != end && IsDigit(*position); ++position, ++fractionDigits)
+        fractionDigits = ++position;
+        for (; position != end && IsDigit(*position); ++position)
             significand = significand * 10 + static_cast<std::uint64_t>(*position - '0');
-        digitCount += fractionDigits;
     }
-    // Checked after the runs: the digits beyond 19 wrapped, and are not used.
-    if (digitCount > kLongestPlainDigitRun) return std::nullopt;
+    const auto fractionCount = static_cast<std::size_t>(position - fractionDigits);
 
     // E or e, then a sign and any digits, or at least one digit.
     int exponent = 0;
@@ -83,10 +86,29 @@ std::optional<BinaryValue> ReadPlainAmount(std::string_view text, char decimalSe
     }
     if (position != end) return std::nullopt;
 
-    if (significand == 0) return result;  // a zero of the sign, at any exponent
-    std::optional<BinaryValue> rounded = ShortDecimalToExtended(significand, exponent - fractionDigits);
-    if (rounded) rounded->Negative = result.Negative;
-    return rounded;
+    const int decimalExponent = exponent - static_cast<int>(fractionCount);
+    // Up to 19 digits are below 10^19 < 2^64 and joined exactly; beyond,
+    // the integer wrapped and is not used.
+    if (integerCount + fractionCount <= kLongestPlainDigitRun) {
+        if (significand == 0) return result;  // a zero of the sign, at any exponent
+        if (std::optional<BinaryValue> rounded = ShortDecimalToExtended(significand, decimalExponent)) {
+            rounded->Negative = result.Negative;
+            return rounded;
+        }
+    }
+    // Longer digits, or a magnitude beyond the short path: the digits as one
+    // run, without the point, as the full reading passes them on.
+    if (fractionCount == 0) {
+        return DecimalToExtended(result.Negative, {integerDigits, integerCount}, decimalExponent);
+    }
+    if (integerCount == 0) {
+        return DecimalToExtended(result.Negative, {fractionDigits, fractionCount}, decimalExponent);
+    }
+    std::array<char, kLongestNumeral> digits;
+    std::copy_n(integerDigits, integerCount, digits.begin());
+    std::copy_n(fractionDigits, fractionCount, digits.begin() + static_cast<std::ptrdiff_t>(integerCount));
+    return DecimalToExtended(result.Negative, {digits.data(), integerCount + fractionCount},
+                             decimalExponent);
 }
 
 }  // namespace kalkulacka
