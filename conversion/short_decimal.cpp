@@ -114,8 +114,9 @@ std::optional<BinaryValue> ShortDecimalToExtended(std::uint64_t significand, int
         if (decimalExponent > kLargestShortPowerOfTen) return std::nullopt;
         const std::uint64_t power = kPowersOfTen[static_cast<std::size_t>(decimalExponent)];
         // A product below 2^64 is exact; above, it has at most 128 bits.
-        if (significand <= ~std::uint64_t{0} / power) return ExactInteger(significand * power);
-        return RoundToFormat(MultiplyWide(significand, power), false, 0, ExtendedFormat);
+        const UInt128 product = MultiplyWide(significand, power);
+        if (product.High == 0) return ExactInteger(product.Low);
+        return RoundToFormat(product, false, 0, ExtendedFormat);
     }
     if (decimalExponent < -kLargestShortDivisionPower) return std::nullopt;
     return DivideByPowerOfTen(significand, -decimalExponent);

@@ -213,8 +213,8 @@ def parse_texts():
         "18446744073709551617", "18446744073709551619", "18446744073709551618", "36893488147419103233",
         "9223372036854775807.5", "9223372036854775806.5", "9223372036854775808.5000000001",
     ]
-    # At the edges of the 128-bit path: 19 and 20 digits, 10^19 and 10^20,
-    # and divisions by 5^13 (the largest power in 32 bits) and 5^14.
+    # 19 and 20 digits, 10^19 and 10^20, and divisions by 5^13 (the largest
+    # power in 32 bits) and 5^14, the edges of an earlier short path.
     dot += ["9999999999999999999", "12345678901234567891", "7e19", "3e20", "123e-13", "123e-14",
             "1234567890123456789e-13", "1234567890123456789e-14", "9e-13", "9e-14"]
     # Beyond the largest extended value but below twice it: one more binary
