@@ -91,7 +91,8 @@ std::optional<BinaryValue> ReadPlainAmount(std::string_view text, char decimalSe
     // the integer wrapped and is not used.
     if (integerCount + fractionCount <= kLongestPlainDigitRun) {
         if (significand == 0) return result;  // a zero of the sign, at any exponent
-        if (std::optional<BinaryValue> rounded = ShortDecimalToExtended(significand, decimalExponent)) {
+        if (std::optional<BinaryValue> rounded =
+                ShortDecimalToExtended(significand, decimalExponent)) {
             rounded->Negative = result.Negative;
             return rounded;
         }
@@ -106,7 +107,8 @@ std::optional<BinaryValue> ReadPlainAmount(std::string_view text, char decimalSe
     }
     std::array<char, kLongestNumeral> digits;
     std::copy_n(integerDigits, integerCount, digits.begin());
-    std::copy_n(fractionDigits, fractionCount, digits.begin() + static_cast<std::ptrdiff_t>(integerCount));
+    std::copy_n(fractionDigits, fractionCount,
+                digits.begin() + static_cast<std::ptrdiff_t>(integerCount));
     return DecimalToExtended(result.Negative, {digits.data(), integerCount + fractionCount},
                              decimalExponent);
 }
