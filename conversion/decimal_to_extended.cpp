@@ -10,6 +10,7 @@
 #include "decimal_rounding.h"
 #include "enclosure_rounding.h"
 #include "halfway_comparison.h"
+#include "short_decimal.h"
 
 namespace kalkulacka {
 
@@ -60,34 +61,6 @@ ReducedDecimal ReduceSignificantDigits(std::string_view digits, int decimalExpon
     return reduced;
 }
 
-// The common short amount, up to 19 digits times 10^-13 .. 10^19, in 128-bit
-// arithmetic; nothing when it does not fit.
-std::optional<BinaryValue> SmallDecimalToExtended(std::string_view digits, int exponent) {
-    constexpr int kLargestPowerOfTen = 19;   // 10^19 < 2^64
-    constexpr int kLargestPowerOfFive = 13;  // 5^13 < 2^32
-    if (digits.size() > 19 || exponent > kLargestPowerOfTen || exponent < -kLargestPowerOfFive) {
-        return std::nullopt;
-    }
-    std::uint64_t significand = 0;
-    for (const char digit : digits)
-        significand = significand * 10 + static_cast<std::uint64_t>(digit - '0');
-
-    if (exponent >= 0) {
-        std::uint64_t power = 1;
-        for (int i = 0; i < exponent; ++i) power *= 10;
-        return RoundToFormat(MultiplyWide(significand, power), false, 0, ExtendedFormat);
-    }
-    // significand / 10^j = (significand * 2^scale / 5^j) * 2^(-scale - j), with
-    // the quotient at least 66 bits long as in the general case below.
-    const int j = -exponent;
-    std::uint32_t divisor = 1;
-    for (int i = 0; i < j; ++i) divisor *= 5;
-    const int scale = 66 + std::bit_width(divisor) - std::bit_width(significand);
-    UInt128 quotient = ShiftLeft(significand, scale);
-    const std::uint32_t remainder = DivideWide(quotient, divisor);
-    return RoundToFormat(quotient, remainder != 0, -scale - j, ExtendedFormat);
-}
-
 // The reduced digits, at most 28 of them (below 2^94), as one integer.
 UInt128 DigitsValue(std::string_view digits) {
     assert(digits.size() <= kSignificantDecimalDigits);
@@ -125,12 +98,15 @@ BinaryValue DecimalToExtended(bool negative, std::string_view digits, int decima
     }
     if (leadingPower < kSmallestNonZeroLeadingPower) return result;
 
-    std::optional<BinaryValue> rounded = SmallDecimalToExtended(reduced.Digits(), reduced.Exponent);
+    // Up to 19 digits are one word, and with a small exponent the short path
+    // rounds them in word arithmetic.
+    const UInt128 digitsValue = DigitsValue(reduced.Digits());
+    std::optional<BinaryValue> rounded;
+    if (reduced.Length <= 19) rounded = ShortDecimalToExtended(digitsValue.Low, reduced.Exponent);
     // Otherwise an enclosure of the value decides, unless the value lies
     // within the enclosure's width of a rounding boundary; only then does
     // exact arithmetic run.
     if (!rounded) {
-        const UInt128 digitsValue = DigitsValue(reduced.Digits());
         const EnclosedRounding enclosed = RoundByEnclosure(digitsValue, reduced.Exponent);
         rounded = enclosed.Decided()
                       ? enclosed.FromBelow

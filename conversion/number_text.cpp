@@ -3,12 +3,14 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "double_to_decimal.h"
 #include "float_layout.h"
 #include "numeral.h"
+#include "plain_amount.h"
 
 namespace kalkulacka {
 
@@ -38,6 +40,12 @@ std::string_view WithoutTrailingZeros(std::string_view digits) {
 }  // namespace
 
 long double StrToFloat(std::string_view text, const FormatSettings& settings) {
+    // Most amounts are short and plainly typed, and read in one pass.
+    if (const std::optional<BinaryValue> plain =
+            ReadPlainAmount(text, settings.DecimalSeparator, settings.ThousandSeparator)) {
+        return ToLongDouble(*plain);
+    }
+
     // The separator tests look at the text as typed, before trimming.
     if (settings.ThousandSeparator != settings.DecimalSeparator &&
         text.find(settings.ThousandSeparator) != std::string_view::npos) {

@@ -9,10 +9,6 @@ namespace kalkulacka {
 
 namespace {
 
-// Exponents beyond this many decimal places give zero or infinity whatever
-// the digits are, so larger ones are held at it.
-constexpr int kExponentLimit = 100'000;
-
 bool IsDigit(char character) { return character >= '0' && character <= '9'; }
 
 bool EqualsIgnoringCase(std::string_view text, std::string_view word) {

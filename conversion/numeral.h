@@ -14,6 +14,10 @@ namespace kalkulacka {
 // Longest text ReadNumeral reads; longer ones are not numbers.
 inline constexpr std::size_t kLongestNumeral = 255;
 
+// Exponents beyond this many decimal places give zero or infinity whatever
+// the digits are, so larger ones are held at it.
+inline constexpr int kExponentLimit = 100'000;
+
 // The extended value of text, with "." as decimal point and no grouping;
 // nothing when text is not a number.
 std::optional<BinaryValue> ReadNumeral(std::string_view text);

@@ -100,28 +100,4 @@ inline UInt128 ShiftLeft(std::uint64_t value, int shift) {
     return {value >> (64 - shift), value << shift};
 }
 
-// Replaces value by value / divisor and returns the remainder.
-inline std::uint32_t DivideWide(UInt128& value, std::uint32_t divisor) {
-#if defined(__SIZEOF_INT128__)
-    // Two machine divisions where the compiler has a 128-bit type, in place
-    // of four of 64 bits.
-    __extension__ using Wide = unsigned __int128;
-    const Wide dividend = (static_cast<Wide>(value.High) << 64) | value.Low;
-    const Wide quotient = dividend / divisor;
-    value = {static_cast<std::uint64_t>(quotient >> 64), static_cast<std::uint64_t>(quotient)};
-    return static_cast<std::uint32_t>(dividend - quotient * divisor);
-#else
-    std::uint64_t limbs[4] = {value.High >> 32, value.High & 0xFFFFFFFFu, value.Low >> 32,
-                              value.Low & 0xFFFFFFFFu};
-    std::uint64_t remainder = 0;
-    for (std::uint64_t& limb : limbs) {
-        const std::uint64_t current = (remainder << 32) | limb;
-        limb = current / divisor;
-        remainder = current % divisor;
-    }
-    value = {(limbs[0] << 32) | limbs[1], (limbs[2] << 32) | limbs[3]};
-    return static_cast<std::uint32_t>(remainder);
-#endif
-}
-
 }  // namespace kalkulacka

@@ -60,6 +60,17 @@ def random_numeral(rng):
         return f"{kept}{tail}e{power - len(tail)}"
     if choice < 0.45:
         return rng.choice(["inf", "INF", "Inf", "nan", "NaN", "iNf", "infinity", "na", "in"])
+    if choice < 0.6:
+        # Up to 19 digits times 10^-27 to 10^20: the short path and past its
+        # ends, plainly or with an exponent.
+        digits = str(rng.randrange(1, 10 ** rng.randint(1, 19)))
+        if rng.random() < 0.4:
+            return f"{digits}e{rng.randint(0, 20)}"
+        j = rng.randint(1, 27)
+        if rng.random() < 0.5:
+            return f"{digits}e-{j}"
+        digits = digits.rjust(j + 1, "0")
+        return f"{digits[:-j]}.{digits[-j:]}"
     sign = rng.choice(["", "", "+", "-"])
     whole = random_digits(rng, rng.choice([0, 1, 2, 3, 5, 9, 17, 20, 30]))
     fraction = random_digits(rng, rng.choice([0, 1, 2, 4, 12, 30]))

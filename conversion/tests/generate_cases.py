@@ -153,6 +153,43 @@ def exact_tie_texts():
     return texts
 
 
+def short_path_texts():
+    """Numerals of the short path: 19 significant digits (w < 2^64) times
+    10^q. Dividing by 10^j, the path forms Q = floor(w * 2^(64 + s) / 5^j)
+    (w * 2^s normalized to 64 bits) from a rounded-up reciprocal, an estimate
+    one too large at times, then rounds Q's top 64 bits with the remainder as
+    sticky."""
+    texts = [
+        # 19 and 20 digits, plainly typed and with leading zeros.
+        "1234567890.123456789", "1234567890.1234567891", "-0.000000000000000001", "0.0000000000000000001",
+        # Products just below and above 2^64, and ties of the 128-bit product
+        # (2^65 + 18 and 2^65 + 38, two bits dropped).
+        "1844674407370955161e1", "1844674407370955162e1", "3689348814741910325e1", "3689348814741910327e1",
+        "1e19", "1e20", "9999999999999999999e0",
+        # The largest division it takes, 5^26, and one more.
+        "1e-26", "1e-27", "9999999999999999999e-26", "9999999999999999999e-27",
+        "1234567890123456789e-26", "1234567890123456789e-27",
+        # The longest text read, in exponent digits: 255 bytes, then 256.
+        "1e" + "0" * 253, "1e" + "0" * 254,
+    ]
+    # The estimate one too large, which the path steps back from: the
+    # remainder 5^j - 1, with the reciprocal's excess over 2^(b + 127) / 5^j
+    # at 0.53 (j = 3) and 0.76 (j = 8) and the normalized w near 2^64.
+    for w, j in ((9223372036854775757, 3), (2305843009213693908, 3), (9223372036854449007, 8)):
+        d = 5**j
+        assert (w << (64 + 64 - w.bit_length())) % d == d - 1
+        texts.append(f"{str(w)[:-j]}.{str(w)[-j:]}")
+    # Dropped bits exactly 1000 or 100 above a non-zero remainder (even and
+    # odd mantissa: the remainder alone rounds up), and 011 below one.
+    for w, pattern in ((3247233062423322406, "1000"), (9363129011669203702, "100"),
+                       (5401889964656194273, "011")):
+        normalized = w << (64 - w.bit_length())
+        quotient = (normalized << 64) // 5**26
+        assert bin(quotient)[-len(pattern):] == pattern and (normalized << 64) % 5**26 != 0
+        texts.append(f"{w}e-26")
+    return texts
+
+
 def parse_texts():
     dot = [
         "12.5", " 12 ", "+7", ".5", "5.", ".", "e5", "1E3", "5e+", "-.", "5e-", "+.e+",
@@ -176,8 +213,8 @@ def parse_texts():
         "18446744073709551617", "18446744073709551619", "18446744073709551618", "36893488147419103233",
         "9223372036854775807.5", "9223372036854775806.5", "9223372036854775808.5000000001",
     ]
-    # At the edges of the 128-bit path: 19 and 20 digits, 10^19 and 10^20,
-    # and divisions by 5^13 (the largest power in 32 bits) and 5^14.
+    # 19 and 20 digits, 10^19 and 10^20, and divisions by 5^13 (the largest
+    # power in 32 bits) and 5^14, the edges of an earlier short path.
     dot += ["9999999999999999999", "12345678901234567891", "7e19", "3e20", "123e-13", "123e-14",
             "1234567890123456789e-13", "1234567890123456789e-14", "9e-13", "9e-14"]
     # Beyond the largest extended value but below twice it: one more binary
@@ -199,6 +236,7 @@ def parse_texts():
     dot += reduction_texts()
     dot += undecidable_texts()
     dot += exact_tie_texts()
+    dot += short_path_texts()
     cases = [(".", ",", text) for text in dot]
     cases += [(",", ",", text) for text in ["1,5", "1.5", "  2,50 ", ",5", "5,", "1,5,5", "-,", "1,5e3"]]
     cases += [(",", " ", text) for text in ["1,5", " 1,5", "1,5 ", "1 5", "1.5", "\t1,5\t", "-1,25e-3"]]
@@ -206,6 +244,12 @@ def parse_texts():
     cases += [(".", "\0", text) for text in ["1,5", "1.5", "1\x005"]]
     cases += [(" ", ",", text) for text in [" 5", "5 ", "1 5", "  1 5"]]
     cases += [("\0", ",", text) for text in ["1\x005", "\x005", "1.5"]]
+    # Separators that are characters of the numeral: the first decimal
+    # separator is the point, a thousand separator anywhere rejects.
+    cases += [("e", ",", text) for text in ["1e5", "1e5e1", "e", "-e5", "1E5"]]
+    cases += [("-", " ", text) for text in ["-5", "1-5", "1e-5", "--5"]]
+    cases += [(".", "e", text) for text in ["1e5", "1.5", "1E5"]]
+    cases += [(".", "5", text) for text in ["15", "1.2", "1.2e3"]]
     return cases
 
 

@@ -228,11 +228,6 @@ TEST(WideInteger, ShiftsAcrossTheHalves) {
     const UInt128 square = MultiplyWide(~std::uint64_t{0}, ~std::uint64_t{0});
     EXPECT_EQ(square.High, 0xFFFFFFFFFFFFFFFEu);
     EXPECT_EQ(square.Low, 1u);
-    // 2^64 = 10 * 1844674407370955161 + 6.
-    UInt128 dividend{1u, 0u};
-    EXPECT_EQ(DivideWide(dividend, 10), 6u);
-    EXPECT_EQ(dividend.High, 0u);
-    EXPECT_EQ(dividend.Low, 1844674407370955161u);
 }
 
 // The big integers of the exact paths at the edges of a limb (32 bits), of
