@@ -77,8 +77,15 @@ public:
     }
 
 private:
-    [[noreturn]] void Fail(const std::string& what) const {
-        throw XmlError("XML: " + what + " at byte " + std::to_string(position_));
+    // what, then the text it concerns and a closing. The message is built by
+    // appending: GCC 12 warns, wrongly, of overlapping copies (-Wrestrict) in
+    // "literal" + std::string(...) once inlined.
+    [[noreturn]] void Fail(std::string_view what, std::string_view concerning = {},
+                           std::string_view closing = {}) const {
+        std::string message("XML: ");
+        message.append(what).append(concerning).append(closing);
+        message.append(" at byte ").append(std::to_string(position_));
+        throw XmlError(message);
     }
 
     bool StartsWith(std::string_view prefix) const {
@@ -88,13 +95,13 @@ private:
     }
 
     void Expect(std::string_view prefix) {
-        if (!StartsWith(prefix)) Fail("expected \"" + std::string(prefix) + "\"");
+        if (!StartsWith(prefix)) Fail("expected \"", prefix, "\"");
         position_ += prefix.size();
     }
 
     void SkipPast(std::string_view end) {
         const auto found = text_.find(end, position_);
-        if (found == std::string_view::npos) Fail("missing \"" + std::string(end) + "\"");
+        if (found == std::string_view::npos) Fail("missing \"", end, "\"");
         position_ = found + end.size();
     }
 
@@ -287,7 +294,7 @@ private:
         };
         for (;;) {
             add(CharacterData('<', scratch_));
-            if (position_ >= text_.size()) Fail("unclosed element " + std::string(element.Name));
+            if (position_ >= text_.size()) Fail("unclosed element ", element.Name);
             if (StartsWith("</")) {
                 EndTag(element.Name);
                 if (isComposed) element.Text = Keep(composed);
@@ -307,7 +314,7 @@ private:
 
     void EndTag(std::string_view name) {
         position_ += 2;
-        if (!EndName(name)) Fail("mismatched end of " + std::string(name));
+        if (!EndName(name)) Fail("mismatched end of ", name);
         SkipSpace();
         Expect(">");
     }
