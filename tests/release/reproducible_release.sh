@@ -3,8 +3,10 @@
 # Builds the release of the checked-out commit twice, with ./scripts/release
 # in this tree and in a clone of the same commit at another path, and
 # compares the two dist/ folders byte for byte. On a difference it shows
-# what differs with diffoscope and fails. The second build runs without
-# ccache, so that no object of the first build stands in for it.
+# what differs with diffoscope and fails. The first build compiles through
+# the compiler cache the test builds share, where ccache is installed; the
+# second runs without it, so that it compiles everything itself: an object
+# of the first that held a path or a time of an earlier build would differ.
 # Then checks the release files (release_files_test.sh).
 # Usage: tests/release/reproducible_release.sh
 set -euo pipefail
@@ -20,7 +22,12 @@ other=$(mktemp -d /tmp/kalkulacka-release-check.XXXXXX)
 trap 'rm -rf "$other"' EXIT
 echo "=== first build: $here"
 first_started=$SECONDS
-./scripts/release
+if command -v ccache >/dev/null; then
+  env CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache \
+    CCACHE_BASEDIR="$here" CCACHE_NOHASHDIR=true ./scripts/release
+else
+  ./scripts/release
+fi
 first_time=$((SECONDS - first_started))
 
 echo "=== second build: $other/elsewhere/kalkulacka"
@@ -29,7 +36,7 @@ git -C "$other/elsewhere/kalkulacka" checkout -q --detach "$commit"
 second_started=$SECONDS
 (cd "$other/elsewhere/kalkulacka" && env CCACHE_DISABLE=1 ./scripts/release)
 second_time=$((SECONDS - second_started))
-echo "release time: first $first_time s, second (no ccache) $second_time s"
+echo "release time: first $first_time s, second (without ccache) $second_time s"
 
 first=$here/dist second=$other/elsewhere/kalkulacka/dist
 if ! diff <(cd "$first" && ls) <(cd "$second" && ls); then
