@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The rules both windows share: named colours, faces, the radio group's tab
-// stop and the place on screen.
+// The rules both windows share: named colours, faces, which components the
+// window paints itself, the radio group's tab stop and the place on screen.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "described_window.h"
 #include "font_faces.h"
 #include "named_colours.h"
 #include "radio_group.h"
@@ -75,6 +76,47 @@ TEST(FontFaces, StoredFaceElseWithoutTheMarkElseItsStandIn) {
     }
     // A mark on the asked face but not on the stored one makes another face.
     EXPECT_FALSE(IsStoredFace("Bauhaus 93", "@Bauhaus 93"));
+}
+
+TEST(PaintedComponents, PictureAndLabelsBeneathLabelsSizedAndFilledAsDescribed) {
+    struct Case {
+        ComponentKind Kind;
+        bool AutoSize;
+        bool Transparent;
+        const char* Caption;
+        bool PaintedBeneath;
+        bool SizesToItsCaption;
+        bool FillsIt;
+    };
+    using enum ComponentKind;
+    const Case cases[] = {
+        // The window paints the picture and the labels beneath its controls.
+        {Picture, false, false, "", true, false, false},
+        {Label, false, false, "Na", true, false, true},
+        {RadioButton, false, false, "Zlote", false, false, false},
+        {Edit, false, false, "100", false, false, false},
+        {Button, false, false, "Prepocitaj", false, false, false},
+        // A label that sizes itself does so to any caption but an empty one;
+        // a transparent one leaves its box unfilled.
+        {Label, true, false, "Zadaj kladne", true, true, true},
+        {Label, true, true, "x", true, true, false},
+        {Label, true, false, "", true, false, true},
+        // Only labels size themselves or fill a box.
+        {Button, true, false, "Prepocitaj", false, false, false},
+        {Picture, true, false, "x", true, false, false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(each.Kind) << " autosize " << each.AutoSize
+                                        << " transparent " << each.Transparent << " [" << each.Caption
+                                        << "]");
+        ComponentDescription component;
+        component.Kind = each.Kind;
+        component.AutoSize = each.AutoSize;
+        component.Transparent = each.Transparent;
+        EXPECT_EQ(IsPaintedBeneathControls(each.Kind), each.PaintedBeneath);
+        EXPECT_EQ(SizesToCaption(component, each.Caption), each.SizesToItsCaption);
+        EXPECT_EQ(FillsItsBox(component), each.FillsIt);
+    }
 }
 
 TEST(RadioGroup, TheCheckedOneElseTheFirstIsTheTabStop) {
