@@ -3,8 +3,11 @@
 // stored description and no reader. It shows what the calculator shows at
 // start-up: the same part of the background picture, the same controls and
 // captions in the same stand-in faces, sizes and colours, and the window icon.
-// What it leaves out is only the reading of the description, so the
-// calculator's ratio to it is the cost of the description.
+// What it leaves out is the reading of the description. It does everything
+// on the GUI thread, as a plain program does; the calculator decodes the
+// picture on a second thread while it reads the description and makes its
+// controls, which more than pays for the reading where a second processor is
+// free (with one processor, run both under "taskset -c 0").
 // Build with -DRESOURCES='"<source>/resources"'.
 #include <QApplication>
 #include <QIcon>

@@ -6,7 +6,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <map>
 #include <optional>
+#include <string>
 
 #include "described_window.h"
 #include "label_caption.h"
@@ -16,6 +18,9 @@
 namespace kalkulacka {
 
 namespace {
+// Keyed by the component's name.
+using PictureReadings = std::map<std::string, std::shared_future<DecodedPicture>, std::less<>>;
+
 std::optional<QColor> ColourOf(NamedColour colour, const QPalette& palette) {
     if (colour == NamedColour::clWindow) return palette.color(QPalette::Base);
     if (const std::optional<RgbColour> value = FixedValueOf(colour))
@@ -66,14 +71,18 @@ QWidget* Create(const ComponentDescription& component, QWidget* window) {
 
 // What each kind takes from its description beyond the box, font and colour.
 void ApplyKindProperties(QWidget* widget, const ComponentDescription& component,
-                         const QColor& windowColour, QList<StoredPicture>& pictures) {
+                         const QColor& windowColour, const PictureReadings& readings,
+                         QList<StoredPicture>& pictures) {
     if (auto* label = qobject_cast<QLabel*>(widget)) {
         label->setAutoFillBackground(FillsItsBox(component));
         label->setProperty("autoSize", component.AutoSize);  // see SetLabelCaption
         if (component.Kind == ComponentKind::Picture) {
             // At its natural size from the box's top-left corner.
             label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            pictures.append({label, QString::fromStdString(component.Picture)});
+            const auto reading = readings.find(component.Name);
+            pictures.append({label, QString::fromStdString(component.Picture),
+                             reading != readings.end() ? reading->second
+                                                       : std::shared_future<DecodedPicture>()});
         } else if (SizesToCaption(component, component.Text)) {
             FitToCaption(label);
         }
@@ -103,6 +112,22 @@ QWidget* CreateComponent(const ComponentDescription& component, QWidget* window,
     return widget;
 }
 
+// Each picture's decoding, started before the controls are made, for its
+// stored box in a window of the stored size.
+PictureReadings StartReadingPictures(const FormDescription& description) {
+    PictureReadings readings;
+    const QSize window(description.Bounds.Width, description.Bounds.Height);
+    for (const ComponentDescription& component : description.Components) {
+        if (component.Kind != ComponentKind::Picture) continue;
+        const Box& box = component.Bounds;
+        readings.emplace(component.Name,
+                         StartReadingPicture(QString::fromStdString(component.Picture),
+                                             QRect(box.Left, box.Top, box.Width, box.Height),
+                                             window));
+    }
+    return readings;
+}
+
 void ApplyTabOrder(const FormDescription& description, QWidget* window) {
     QWidget* previous = nullptr;
     for (const std::string& name : description.TabOrder()) {
@@ -124,13 +149,14 @@ void BuildFromDescription(const FormDescription& description, QWidget* window) {
         if (const std::optional<QColor> background = ColourOf(*description.Colour, window->palette()))
             FillWith(window, *background);
 
+    const PictureReadings readings = StartReadingPictures(description);
     // Asked once: the first question reads the whole font configuration.
     const QStringList installedFamilies = QFontDatabase::families();
     QList<StoredPicture> pictures;
     QList<QWidget*> controls;
     for (const ComponentDescription& component : description.Components) {
         QWidget* widget = CreateComponent(component, window, installedFamilies);
-        ApplyKindProperties(widget, component, windowColour, pictures);
+        ApplyKindProperties(widget, component, windowColour, readings, pictures);
         // The picture and the labels paint in stored order beneath the controls.
         if (IsPaintedBeneathControls(component.Kind))
             widget->raise();

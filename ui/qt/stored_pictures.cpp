@@ -16,24 +16,44 @@ namespace {
 QRect RectOf(const Box& box) { return {box.Left, box.Top, box.Width, box.Height}; }
 Box BoxOf(const QRect& rect) { return {rect.x(), rect.y(), rect.width(), rect.height()}; }
 
-// The part of a picture, drawn at the label's top-left corner, that falls
-// inside the label and inside a window of the given size (of any size when
-// none is given), in the picture's own pixels.
-QRect PartShown(const QLabel& label, const QSize& picture, std::optional<QSize> window) {
+// The part of a picture, drawn at the top-left corner of a label with that
+// box, that falls inside the label and inside a window of the given size (of
+// any size when none is given), in the picture's own pixels.
+QRect PartShown(const QRect& box, const QSize& picture, std::optional<QSize> window) {
     std::optional<Extent> clientArea;
     if (window) clientArea = Extent{window->width(), window->height()};
     return RectOf(
-        PicturePartShown(BoxOf(label.geometry()), {picture.width(), picture.height()}, clientArea));
+        PicturePartShown(BoxOf(box), {picture.width(), picture.height()}, clientArea));
 }
 
-void ShowPart(QLabel* label, QImageReader& reader, const QRect& part) {
-    label->setContentsMargins(part.x(), part.y(), 0, 0);
-    if (part.isEmpty()) {  // an empty clip would read as no clip at all
-        label->setPixmap(QPixmap());
-        return;
-    }
+// The part, decoded; none when it is empty (an empty clip would read as no
+// clip at all).
+QImage ReadPart(QImageReader& reader, const QRect& part) {
+    if (part.isEmpty()) return {};
     reader.setClipRect(part);
-    label->setPixmap(QPixmap::fromImage(reader.read()));
+    return reader.read();
+}
+
+void ShowPart(QLabel* label, const QRect& part, const QImage& image) {
+    label->setContentsMargins(part.x(), part.y(), 0, 0);
+    label->setPixmap(QPixmap::fromImage(image));
+}
+
+DecodedPicture ReadPicture(const QString& path, const QRect& box, const QSize& window) {
+    DecodedPicture decoded{box, window, {}, {}, {}};
+    QImageReader reader(path);
+    if (!reader.supportsOption(QImageIOHandler::ClipRect)) {
+        decoded.image = reader.read();
+        return decoded;
+    }
+    decoded.size = reader.size();
+    decoded.part = PartShown(box, decoded.size, window);
+    decoded.image = ReadPart(reader, decoded.part);
+    // The pixmap's format, for an opaque picture on any usual screen: the
+    // conversion (from three bytes a pixel) is then done here, not by the
+    // GUI thread making the pixmap.
+    if (!decoded.image.hasAlphaChannel()) decoded.image.convertTo(QImage::Format_RGB32);
+    return decoded;
 }
 
 // Most windows are never enlarged, so at first only the part of the picture
@@ -49,10 +69,11 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::Resize || watched != label_->parentWidget()) return false;
-        const QRect nowShown = PartShown(*label_, picture_, label_->parentWidget()->size());
+        const QRect nowShown = PartShown(label_->geometry(), picture_, label_->parentWidget()->size());
         if (!Covers(BoxOf(shown_), BoxOf(nowShown))) {
             QImageReader reader(path_);
-            ShowPart(label_, reader, PartShown(*label_, picture_, std::nullopt));
+            const QRect all = PartShown(label_->geometry(), picture_, std::nullopt);
+            ShowPart(label_, all, ReadPart(reader, all));
             watched->removeEventFilter(this);
             deleteLater();
         }
@@ -67,21 +88,30 @@ private:
 };
 }  // namespace
 
+std::shared_future<DecodedPicture> StartReadingPicture(const QString& path, const QRect& box,
+                                                       const QSize& window) {
+    return std::async(std::launch::async, ReadPicture, path, box, window).share();
+}
+
 void ShowStoredPictures(QWidget* window, const QList<StoredPicture>& pictures) {
     for (const StoredPicture& picture : pictures) {
         QLabel* label = picture.label;
-        QImageReader reader(picture.path);
-        const bool drawnAtCorner =
-            label->alignment() == (Qt::AlignLeft | Qt::AlignTop) && !label->hasScaledContents();
-        if (!drawnAtCorner || !reader.supportsOption(QImageIOHandler::ClipRect) ||
-            label->parentWidget() != window) {
-            label->setPixmap(QPixmap::fromImage(reader.read()));
+        if (label->alignment() != (Qt::AlignLeft | Qt::AlignTop) || label->hasScaledContents() ||
+            label->parentWidget() != window) {  // any of the picture may show
+            label->setPixmap(QPixmap::fromImage(QImageReader(picture.path).read()));
             continue;
         }
-        const QSize size = reader.size();
-        const QRect shown = PartShown(*label, size, window->size());
-        ShowPart(label, reader, shown);
-        new RevealOnEnlargement(label, picture.path, size, shown);
+        DecodedPicture decoded;
+        if (picture.reading.valid()) decoded = picture.reading.get();
+        if (!picture.reading.valid() || decoded.box != label->geometry() ||
+            decoded.window != window->size())
+            decoded = ReadPicture(picture.path, label->geometry(), window->size());
+        if (!decoded.size.isValid()) {  // read whole
+            label->setPixmap(QPixmap::fromImage(decoded.image));
+            continue;
+        }
+        ShowPart(label, decoded.part, decoded.image);
+        new RevealOnEnlargement(label, picture.path, decoded.size, decoded.part);
     }
 }
 

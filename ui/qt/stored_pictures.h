@@ -3,19 +3,43 @@
 // Pictures of the stored description, decoded only as far as the window
 // shows them (the background picture lies mostly left of it and below it).
 // What an enlarged window can show besides is decoded when it is first
-// enlarged.
+// enlarged. The first part is decoded on another thread while the window's
+// controls are made: of the time to the first frame, decoding it takes about
+// a quarter of what the fonts and the controls take.
 
+#include <QImage>
 #include <QList>
+#include <QRect>
+#include <QSize>
 #include <QString>
+#include <future>
 
 class QLabel;
 class QWidget;
 
 namespace kalkulacka {
 
+// What the reading of a picture for a label's box in a window gave.
+struct DecodedPicture {
+    QRect box;      // the label's box and
+    QSize window;   // the window's size it was decoded for
+    QSize size;     // the whole picture's; invalid when read whole (its reader cannot clip)
+    QRect part;     // the part decoded, in the picture's own pixels
+    QImage image;
+};
+
+// Starts decoding, on another thread, the part of the picture at path that a
+// window of that size shows in a label with that box.
+std::shared_future<DecodedPicture> StartReadingPicture(const QString& path, const QRect& box,
+                                                       const QSize& window);
+
 struct StoredPicture {
     QLabel* label;
     QString path;  // e.g. ":/images/background.jpg"
+    // Started for the label's box and the window's size, or none. Taken when
+    // the label and the window still have them; otherwise the part is decoded
+    // again.
+    std::shared_future<DecodedPicture> reading;
 };
 
 // Gives each label its picture, drawn where the whole picture would be drawn.
