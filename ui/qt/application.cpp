@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <utility>
 #include <string_view>
 #include <vector>
 
@@ -59,18 +60,33 @@ Application* Application::Instance() {
 }
 
 void Application::Initialize() {
+    iconSizes_ = std::async(std::launch::async, [] {
+        QList<QImage> sizes;
+        for (const int size : {16, 32, 48, 64, 128, 256}) {
+            // Read as PNG without guessing: a guess loads every image format
+            // plugin installed, to ask each whether it reads the file.
+            QImageReader reader(QStringLiteral(":/icons/kalkulacka-%1.png").arg(size), "png");
+            reader.setAutoDetectImageFormat(false);
+            QImage image = reader.read();
+            // The format of a pixmap with transparency: converted here, not
+            // by the GUI thread making the pixmap.
+            image.convertTo(QImage::Format_ARGB32_Premultiplied);
+            sizes.append(std::move(image));
+        }
+        return sizes;
+    });
+}
+
+void Application::SetWindowIconOnceDecoded() {
+    if (!iconSizes_.valid()) return;
     QIcon icon;
-    for (const int size : {16, 32, 48, 64, 128, 256}) {
-        // Read as PNG without guessing: a guess loads every image format
-        // plugin installed, to ask each whether it reads the file.
-        QImageReader reader(QStringLiteral(":/icons/kalkulacka-%1.png").arg(size), "png");
-        reader.setAutoDetectImageFormat(false);
-        icon.addPixmap(QPixmap::fromImage(reader.read()));
-    }
+    // Pixmaps are made on the GUI thread only.
+    for (QImage& size : iconSizes_.get()) icon.addPixmap(QPixmap::fromImage(std::move(size)));
     setWindowIcon(icon);
 }
 
 int Application::Run() {
+    SetWindowIconOnceDecoded();
     if (mainForm_ != nullptr) mainForm_->show();
     return exec();
 }

@@ -5,7 +5,10 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QImage>
+#include <QList>
 #include <exception>
+#include <future>
 #include <string>
 
 #include "number_text.h"
@@ -23,9 +26,14 @@ public:
 
     static Application* Instance();
 
-    // Loads the application icon; the connection to the window system exists
-    // once the object is constructed.
+    // Starts decoding the application's icon on another thread, beside the
+    // making of the window; the connection to the window system exists once
+    // the object is constructed.
     void Initialize();
+
+    // Makes the icon Initialize started the application's, once decoded.
+    // CreateForm and Run do so; a window made otherwise is given it by this.
+    void SetWindowIconOnceDecoded();
 
     // Creates the main window. A window that cannot be created is reported and
     // ends the program with kExitCodeStartupFailure, whichever button is pressed.
@@ -36,8 +44,10 @@ public:
             mainForm_ = reference;
         } catch (...) {
             reference = nullptr;
+            SetWindowIconOnceDecoded();
             reportPolicy_.StartupFailed(std::current_exception());
         }
+        SetWindowIconOnceDecoded();
     }
 
     // Shows the main window and processes events until it is closed.
@@ -61,6 +71,7 @@ private:
     FormatSettings formatSettings_;
     ErrorReportPolicy reportPolicy_;
     QPointer<QWidget> mainForm_;
+    std::future<QList<QImage>> iconSizes_;  // from Initialize until set
 
 public:
     // The look of the report; the policy's own setting.

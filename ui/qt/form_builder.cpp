@@ -9,6 +9,8 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "described_window.h"
 #include "label_caption.h"
@@ -19,7 +21,7 @@ namespace kalkulacka {
 
 namespace {
 // Keyed by the component's name.
-using PictureReadings = std::map<std::string, std::shared_future<DecodedPicture>, std::less<>>;
+using PictureReadings = std::map<std::string, std::future<DecodedPicture>, std::less<>>;
 
 std::optional<QColor> ColourOf(NamedColour colour, const QPalette& palette) {
     if (colour == NamedColour::clWindow) return palette.color(QPalette::Base);
@@ -71,8 +73,8 @@ QWidget* Create(const ComponentDescription& component, QWidget* window) {
 
 // What each kind takes from its description beyond the box, font and colour.
 void ApplyKindProperties(QWidget* widget, const ComponentDescription& component,
-                         const QColor& windowColour, const PictureReadings& readings,
-                         QList<StoredPicture>& pictures) {
+                         const QColor& windowColour, PictureReadings& readings,
+                         std::vector<StoredPicture>& pictures) {
     if (auto* label = qobject_cast<QLabel*>(widget)) {
         label->setAutoFillBackground(FillsItsBox(component));
         label->setProperty("autoSize", component.AutoSize);  // see SetLabelCaption
@@ -80,9 +82,9 @@ void ApplyKindProperties(QWidget* widget, const ComponentDescription& component,
             // At its natural size from the box's top-left corner.
             label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             const auto reading = readings.find(component.Name);
-            pictures.append({label, QString::fromStdString(component.Picture),
-                             reading != readings.end() ? reading->second
-                                                       : std::shared_future<DecodedPicture>()});
+            pictures.push_back({label, QString::fromStdString(component.Picture),
+                                reading != readings.end() ? std::move(reading->second)
+                                                          : std::future<DecodedPicture>()});
         } else if (SizesToCaption(component, component.Text)) {
             FitToCaption(label);
         }
@@ -149,10 +151,10 @@ void BuildFromDescription(const FormDescription& description, QWidget* window) {
         if (const std::optional<QColor> background = ColourOf(*description.Colour, window->palette()))
             FillWith(window, *background);
 
-    const PictureReadings readings = StartReadingPictures(description);
+    PictureReadings readings = StartReadingPictures(description);
     // Asked once: the first question reads the whole font configuration.
     const QStringList installedFamilies = QFontDatabase::families();
-    QList<StoredPicture> pictures;
+    std::vector<StoredPicture> pictures;
     QList<QWidget*> controls;
     for (const ComponentDescription& component : description.Components) {
         QWidget* widget = CreateComponent(component, window, installedFamilies);
@@ -165,7 +167,7 @@ void BuildFromDescription(const FormDescription& description, QWidget* window) {
     }
     for (QWidget* control : controls) control->raise();
     ApplyTabOrder(description, window);
-    ShowStoredPictures(window, pictures);
+    ShowStoredPictures(window, std::move(pictures));
 }
 
 }  // namespace kalkulacka

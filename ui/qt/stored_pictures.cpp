@@ -34,9 +34,9 @@ QImage ReadPart(QImageReader& reader, const QRect& part) {
     return reader.read();
 }
 
-void ShowPart(QLabel* label, const QRect& part, const QImage& image) {
+void ShowPart(QLabel* label, const QRect& part, QImage image) {
     label->setContentsMargins(part.x(), part.y(), 0, 0);
-    label->setPixmap(QPixmap::fromImage(image));
+    label->setPixmap(QPixmap::fromImage(std::move(image)));  // without a copy
 }
 
 DecodedPicture ReadPicture(const QString& path, const QRect& box, const QSize& window) {
@@ -88,29 +88,29 @@ private:
 };
 }  // namespace
 
-std::shared_future<DecodedPicture> StartReadingPicture(const QString& path, const QRect& box,
-                                                       const QSize& window) {
-    return std::async(std::launch::async, ReadPicture, path, box, window).share();
+std::future<DecodedPicture> StartReadingPicture(const QString& path, const QRect& box,
+                                                const QSize& window) {
+    return std::async(std::launch::async, ReadPicture, path, box, window);
 }
 
-void ShowStoredPictures(QWidget* window, const QList<StoredPicture>& pictures) {
-    for (const StoredPicture& picture : pictures) {
+void ShowStoredPictures(QWidget* window, std::vector<StoredPicture> pictures) {
+    for (StoredPicture& picture : pictures) {
         QLabel* label = picture.label;
         if (label->alignment() != (Qt::AlignLeft | Qt::AlignTop) || label->hasScaledContents() ||
             label->parentWidget() != window) {  // any of the picture may show
             label->setPixmap(QPixmap::fromImage(QImageReader(picture.path).read()));
             continue;
         }
+        const bool started = picture.reading.valid();
         DecodedPicture decoded;
-        if (picture.reading.valid()) decoded = picture.reading.get();
-        if (!picture.reading.valid() || decoded.box != label->geometry() ||
-            decoded.window != window->size())
+        if (started) decoded = picture.reading.get();
+        if (!started || decoded.box != label->geometry() || decoded.window != window->size())
             decoded = ReadPicture(picture.path, label->geometry(), window->size());
         if (!decoded.size.isValid()) {  // read whole
-            label->setPixmap(QPixmap::fromImage(decoded.image));
+            label->setPixmap(QPixmap::fromImage(std::move(decoded.image)));
             continue;
         }
-        ShowPart(label, decoded.part, decoded.image);
+        ShowPart(label, decoded.part, std::move(decoded.image));
         new RevealOnEnlargement(label, picture.path, decoded.size, decoded.part);
     }
 }

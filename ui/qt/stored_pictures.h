@@ -8,11 +8,11 @@
 // a quarter of what the fonts and the controls take.
 
 #include <QImage>
-#include <QList>
 #include <QRect>
 #include <QSize>
 #include <QString>
 #include <future>
+#include <vector>
 
 class QLabel;
 class QWidget;
@@ -30,8 +30,8 @@ struct DecodedPicture {
 
 // Starts decoding, on another thread, the part of the picture at path that a
 // window of that size shows in a label with that box.
-std::shared_future<DecodedPicture> StartReadingPicture(const QString& path, const QRect& box,
-                                                       const QSize& window);
+std::future<DecodedPicture> StartReadingPicture(const QString& path, const QRect& box,
+                                                const QSize& window);
 
 struct StoredPicture {
     QLabel* label;
@@ -39,10 +39,10 @@ struct StoredPicture {
     // Started for the label's box and the window's size, or none. Taken when
     // the label and the window still have them; otherwise the part is decoded
     // again.
-    std::shared_future<DecodedPicture> reading;
+    std::future<DecodedPicture> reading;
 };
 
 // Gives each label its picture, drawn where the whole picture would be drawn.
-void ShowStoredPictures(QWidget* window, const QList<StoredPicture>& pictures);
+void ShowStoredPictures(QWidget* window, std::vector<StoredPicture> pictures);
 
 }  // namespace kalkulacka

@@ -38,6 +38,7 @@ int main(int argc, char** argv) {
     arguments.push_back(nullptr);
     Application application(applicationArgc, arguments.data());
     application.Initialize();
+    application.SetWindowIconOnceDecoded();  // the tests make their windows themselves
 
     if (child) return RunChildScenario(selected);
 
