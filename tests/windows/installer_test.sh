@@ -77,13 +77,15 @@ expect_painted "the installed program, 100 with Zlote" "Label3=100 € su 431.8 
 answer "$main_window" alt+F4
 finish 0 "closing the installed program"
 
-# --- Silent uninstall. The uninstaller runs on from a copy of itself, so its
-# end is awaited: the entry is removed last.
+# --- Silent uninstall. When it ends the program and the entry are gone;
+# uninstall.exe and the folder follow as soon as its copy sees it ended.
 run_under_wine "$folder/uninstall.exe" /S || fail "the silent uninstall ended with exit code $?"
-deadline=$((SECONDS + 300))
-while [ -e "$folder" ] || [ -n "$(registry_values)" ]; do
-  [ $SECONDS -lt $deadline ] || fail "the uninstall did not finish within 300 s"
-  sleep 0.5
+[ ! -e "$program" ] || fail "the uninstall ended, leaving kalkulacka.exe"
+[ -z "$(registry_values)" ] || fail "the uninstall ended, leaving the Add/Remove Programs entry"
+deadline=$((SECONDS + 120))
+while [ -e "$folder" ]; do
+  [ $SECONDS -lt $deadline ] || fail "120 s after the uninstall $folder is left: $(ls -A "$folder" | tr '\n' ' ')"
+  sleep 0.2
 done
 [ ! -e "$shortcut" ] || fail "the uninstall left the shortcut"
 echo "ok   uninstalled: no folder, no shortcut, no Add/Remove Programs entry left"

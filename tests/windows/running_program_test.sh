@@ -3,12 +3,10 @@
 # running_program_test.sh RUN_UNDER_WINE PREFIX SETUP.exe WORK
 # While the installed Kalkulacka runs, a silent install over it and a silent
 # uninstall end with a non-zero exit code and change nothing: the same files
-# with the same times, the same Add/Remove Programs entry. An uninstaller
-# started as "uninstall.exe /S" runs on from a copy of itself and so ends
-# before it, always with 0 (NSIS works so): that copy is awaited and must
-# change nothing; run in place ("_?=" the folder) it gives its exit code.
-# Interactively each asks to close Kalkulacka (Retry, Cancel): Cancel ends it with
-# exit code 2, nothing changed.
+# with the same times, the same Add/Remove Programs entry. Interactively each
+# asks to close Kalkulacka (Retry, Cancel): Cancel ends it with exit code 2,
+# nothing changed; Retry, once Kalkulacka is closed, goes on, and the
+# uninstall then removes everything and ends with 0.
 set -euo pipefail
 wrapper=$1 prefix=$2 setup=$3 work=$4
 folder=$prefix/drive_c/Program\ Files/Kalkulacka
@@ -67,24 +65,11 @@ unchanged "a silent install over the running program"
 echo "ok   a silent install over the running program: exit code $code, nothing changed"
 
 code=0
-# The folder's short name: "_?=" takes the rest of the command line, which
-# Wine would quote where it has a space.
-run_under_wine "$folder/uninstall.exe" /S '_?=C:\PROGRA~1\KALKUL~1' || code=$?
-[ "$code" != 0 ] || fail "a silent uninstall in place while the program runs ended with exit code 0"
-unchanged "a silent uninstall in place while the program runs"
-echo "ok   a silent uninstall in place while the program runs: exit code $code, nothing changed"
-
-run_under_wine "$folder/uninstall.exe" /S || fail "uninstall.exe /S did not start its copy: exit code $?"
-# Its copy, Un_A.exe in the temporary folder, runs under Wine as a process of
-# its own.
-deadline=$((SECONDS + 300))
-sleep 0.5
-while pgrep -f 'Un_[A-Z]\.exe' >/dev/null; do
-  [ $SECONDS -lt $deadline ] || fail "the uninstaller's copy did not end within 300 s"
-  sleep 0.2
-done
+run_under_wine "$folder/uninstall.exe" /S || code=$?
+[ "$code" != 0 ] || fail "a silent uninstall while the program runs ended with exit code 0"
 unchanged "a silent uninstall while the program runs"
-echo "ok   a silent uninstall while the program runs: its copy ended, nothing changed"
+echo "ok   a silent uninstall while the program runs: exit code $code, nothing changed"
+
 # --- Interactively. Keys reach Wine only while the pointer is over its
 # window (there is no window manager).
 # window_of PID TITLE: the visible window TITLE, shown within 240 s while PID runs.
@@ -124,7 +109,7 @@ ended $setup_pid "the install over the running program, cancelled"
 unchanged "an install over the running program, cancelled"
 echo "ok   an install over the running program asks to close it; Cancel: exit code 2, nothing changed"
 
-run_under_wine "$folder/uninstall.exe" '_?=C:\PROGRA~1\KALKUL~1' &
+run_under_wine "$folder/uninstall.exe" &
 uninstall_pid=$!
 box=$(window_of $uninstall_pid "Kalkulacka Uninstall")
 press "$box" Escape
@@ -132,4 +117,44 @@ ended $uninstall_pid "the uninstall while the program runs, cancelled"
 [ "$code" = 2 ] || fail "an uninstall while the program runs, cancelled, ended with exit code $code, expected 2"
 unchanged "an uninstall while the program runs, cancelled"
 echo "ok   an uninstall while the program runs asks to close it; Cancel: exit code 2, nothing changed"
-echo "running program left untouched"
+
+# Retry: the question stays until Kalkulacka is closed, then the uninstall
+# goes on to ask whether to uninstall (Return: Uninstall), removes all and
+# closes (Return: Close).
+run_under_wine "$folder/uninstall.exe" &
+uninstall_pid=$!
+box=$(window_of $uninstall_pid "Kalkulacka Uninstall")
+run_under_wine taskkill /F /IM kalkulacka.exe >/dev/null 2>&1 || fail "taskkill could not end Kalkulacka"
+deadline=$((SECONDS + 180))
+while kill -0 "$program_pid" 2>/dev/null; do
+  [ $SECONDS -lt $deadline ] || fail "Kalkulacka did not end within 180 s"
+  sleep 0.2
+done
+program_pid=
+press "$box" Return  # Retry
+deadline=$((SECONDS + 240))
+until page=$(xdotool search --onlyvisible --name '^Kalkulacka Uninstall$' 2>/dev/null | grep -vx "$box" | tail -1) &&
+  [ -n "$page" ]; do
+  kill -0 $uninstall_pid 2>/dev/null || fail "the uninstaller ended after Retry without asking to uninstall"
+  [ $SECONDS -lt $deadline ] || fail "no question to uninstall within 240 s of Retry"
+  sleep 0.2
+done
+[ -f "$folder/kalkulacka.exe" ] || fail "the uninstall removed kalkulacka.exe before it was confirmed"
+press "$page" Return  # Uninstall
+deadline=$((SECONDS + 240))
+while [ -e "$folder/kalkulacka.exe" ]; do
+  kill -0 $uninstall_pid 2>/dev/null || fail "the uninstaller ended without removing kalkulacka.exe"
+  [ $SECONDS -lt $deadline ] || fail "the uninstall did not remove kalkulacka.exe within 240 s"
+  sleep 0.2
+done
+press "$page" Return  # Close
+ended $uninstall_pid "the uninstall after Retry"
+[ "$code" = 0 ] || fail "the uninstall after Retry ended with exit code $code, expected 0"
+deadline=$((SECONDS + 120))
+while [ -e "$folder" ]; do
+  [ $SECONDS -lt $deadline ] || fail "120 s after the uninstall $folder is left: $(ls -A "$folder" | tr '\n' ' ')"
+  sleep 0.2
+done
+! run_under_wine reg query "$key" >/dev/null 2>&1 || fail "the uninstall after Retry left the Add/Remove Programs entry"
+echo "ok   Retry once Kalkulacka is closed: the uninstall goes on, removes all and ends with 0"
+echo "installer and uninstaller held while the program ran"
