@@ -147,7 +147,14 @@ while [ -e "$folder/kalkulacka.exe" ]; do
   [ $SECONDS -lt $deadline ] || fail "the uninstall did not remove kalkulacka.exe within 240 s"
   sleep 0.2
 done
-press "$page" Return  # Close
+# Close: the button is enabled once the uninstall is done, so Return is
+# pressed until the uninstaller ends.
+deadline=$((SECONDS + 180))
+while kill -0 $uninstall_pid 2>/dev/null; do
+  [ $SECONDS -lt $deadline ] || fail "the uninstall after Retry did not close within 180 s"
+  press "$page" Return 2>/dev/null || true
+  sleep 1
+done
 ended $uninstall_pid "the uninstall after Retry"
 [ "$code" = 0 ] || fail "the uninstall after Retry ended with exit code $code, expected 0"
 deadline=$((SECONDS + 120))
