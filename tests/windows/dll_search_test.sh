@@ -26,12 +26,7 @@ for dll in "${dlls[@]}"; do
   overrides+="${overrides:+,}${dll%.dll}"
 done
 
-# The mark works: loaded by its path, the first planted DLL leaves its mark.
-WINEDEBUG=-all WINEDLLOVERRIDES="$overrides=n,b" "$wrapper" "$prefix" rundll32 "Z:${work//\//\\}\\${dlls[0]}",Mark >/dev/null 2>&1 || true
-[ -e "$work/${dlls[0]}.loaded" ] || fail "the planted ${dlls[0]} leaves no mark even when loaded by its path"
-rm -f "$work"/*.loaded
-echo "ok   the planted DLL leaves its mark when loaded"
-
+# Wine, making its prefix too, wants a display.
 # shellcheck source=../private_x_server.sh
 source "$(dirname "$0")/../private_x_server.sh"
 start_private_x_server -screen 0 1024x768x24 || exit 1
@@ -40,6 +35,21 @@ program_pid=
 cleanup() { [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null; stop_wine; stop_private_x_server; }
 trap cleanup EXIT
 stop_wine
+
+# The prefix is made for the program's architecture (the machine field of
+# its PE header: 014c for i386): rundll32 below, a Wine built-in, runs under
+# the prefix's.
+pe_offset=$(od -An -t u4 -j 60 -N 4 "$program" | tr -d ' ')
+case $(od -An -t x2 -j $((pe_offset + 4)) -N 2 "$program" | tr -d ' ') in
+  014c) WINEARCH=win32 "$wrapper" "$prefix" ;;
+  *) WINEARCH=win64 "$wrapper" "$prefix" ;;
+esac
+
+# The mark works: loaded by its path, the first planted DLL leaves its mark.
+WINEDEBUG=-all WINEDLLOVERRIDES="$overrides=n,b" "$wrapper" "$prefix" rundll32 "Z:${work//\//\\}\\${dlls[0]}",Mark >/dev/null 2>&1 || true
+[ -e "$work/${dlls[0]}.loaded" ] || fail "the planted ${dlls[0]} leaves no mark even when loaded by its path"
+rm -f "$work"/*.loaded
+echo "ok   the planted DLL leaves its mark when loaded"
 
 WINEDEBUG=+loaddll WINEDLLOVERRIDES="$overrides=n,b" "$wrapper" "$prefix" "$planted" "$@" >"$work/modules.txt" 2>&1 &
 program_pid=$!
