@@ -67,8 +67,9 @@ Function RemoveAfter
     System::Call 'kernel32::WaitForSingleObject(p r3, i 60000)'
     System::Call 'kernel32::CloseHandle(p r3)'
   ended:
-  Delete "$2\uninstall.exe"
-  RMDir "$2"
+  StrCmp $2 "" +3  ; no folder given: nothing of it to delete
+    Delete "$2\uninstall.exe"
+    RMDir "$2"
   Delete /REBOOTOK "$EXEPATH"
   Quit
 FunctionEnd
