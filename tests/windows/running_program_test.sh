@@ -125,11 +125,7 @@ run_under_wine "$folder/uninstall.exe" &
 uninstall_pid=$!
 box=$(window_of $uninstall_pid "Kalkulacka Uninstall")
 run_under_wine taskkill /F /IM kalkulacka.exe >/dev/null 2>&1 || fail "taskkill could not end Kalkulacka"
-deadline=$((SECONDS + 180))
-while kill -0 "$program_pid" 2>/dev/null; do
-  [ $SECONDS -lt $deadline ] || fail "Kalkulacka did not end within 180 s"
-  sleep 0.2
-done
+ended "$program_pid" "Kalkulacka, ended by taskkill"
 program_pid=
 press "$box" Return  # Retry
 deadline=$((SECONDS + 240))
