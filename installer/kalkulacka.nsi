@@ -46,6 +46,7 @@ Page instfiles
 
 Function .onInit
   !insertmacro PrivatePluginsFolder
+  !insertmacro WhileUninstalling
 !ifdef WIN64
   SetRegView 64
 !endif

@@ -28,3 +28,33 @@
     Quit
   while_runs_done_${WHILE_RUNS_ID}:
 !macroend
+
+; While an uninstall runs, and until its copy has deleted the uninstaller's
+; file, the mutex UNINSTALLING_MUTEX exists (the uninstaller makes it, its
+; copy inherits it). An install waits for it to go: 30 s, then it asks
+; (Retry, Cancel; silently Cancel): on Cancel it ends with exit code 2,
+; nothing changed. So a new install's files are never the old uninstall's.
+!define UNINSTALLING_MUTEX "Global\Kalkulacka.Uninstalling"
+!define UNINSTALLING_TEXT "Kalkulacka is being uninstalled. Wait for the uninstall to end, then choose Retry."
+!define UNINSTALLING_WAIT 300  ; times 100 ms
+!macro WhileUninstalling
+  StrCpy $2 0
+  while_uninstalling_retry:
+    System::Call 'kernel32::OpenMutexW(i 0x00100000, i 0, w "${UNINSTALLING_MUTEX}") p .r0 ?e'
+    Pop $1
+    StrCmp $0 0 0 while_uninstalling_busy
+    StrCmp $1 5 while_uninstalling_busy while_uninstalling_done  ; ERROR_ACCESS_DENIED
+  while_uninstalling_busy:
+    StrCmp $0 0 +2
+      System::Call 'kernel32::CloseHandle(p r0)'
+    IntOp $2 $2 + 1
+    IntCmp $2 ${UNINSTALLING_WAIT} while_uninstalling_ask 0 while_uninstalling_ask
+    Sleep 100
+    Goto while_uninstalling_retry
+  while_uninstalling_ask:
+    StrCpy $2 0
+    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "${UNINSTALLING_TEXT}" /SD IDCANCEL IDRETRY while_uninstalling_retry
+    SetErrorLevel 2
+    Quit
+  while_uninstalling_done:
+!macroend

@@ -203,6 +203,10 @@ FunctionEnd
 
 Section "-Remove Kalkulacka"
   SetShellVarContext all
+  ; From here until its copy is done, an install waits (running.nsh).
+  System::Call '*${SECURITY_ATTRIBUTES_INHERIT} p .r2'
+  System::Call 'kernel32::CreateMutexW(p r2, i 0, w "${UNINSTALLING_MUTEX}") p .r0'
+  System::Free $2
   ; Kalkulacka may have been started while the question was open: then as
   ; at the start. The program file goes first; if it cannot (in use), nothing
   ; has changed, and the uninstall asks again or ends with exit code 2.
