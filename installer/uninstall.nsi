@@ -112,8 +112,8 @@ Function RemoveAfter
   Pop $3
   ; The same file: volume serial number and file index.
   System::Call 'kernel32::GetFileInformationByHandle(p R2, p r2) i .r4'
-  System::Call 'kernel32::GetFileInformationByHandle(p r1, p r3) i .r5'
   IntCmp $4 0 free
+  System::Call 'kernel32::GetFileInformationByHandle(p r1, p r3) i .r5'
   IntCmp $5 0 free
   System::Call '*$2(i, l, l, l, i .r6, i, i, i, i .r7, i .r8)'
   System::Call '*$3(i, l, l, l, i .r9, i, i, i, i .R6, i .R7)'

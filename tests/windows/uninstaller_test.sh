@@ -23,7 +23,8 @@ folder=$program_files/Kalkulacka
 shortcut="$prefix/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Kalkulacka.lnk"
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kalkulacka'
 uninstaller='C:\Program Files\Kalkulacka\uninstall.exe'
-fail() { echo "FAIL $*"; import -window root "$work/failure.png" 2>/dev/null || true; exit 1; }
+# (On standard error too: from inside $(...) standard output is lost.)
+fail() { echo "FAIL $*" | tee /dev/stderr; import -window root "$work/failure.png" 2>/dev/null || true; exit 1; }
 run_under_wine() { WINEDEBUG=-all "$wrapper" "$prefix" "$@"; }
 rm -rf "$work" && mkdir -p "$work"
 
@@ -190,8 +191,12 @@ page=$(window_of $uninstall_pid "Kalkulacka Uninstall")
 run_under_wine "$folder/kalkulacka.exe" &
 program_pid=$!
 background+=("$program_pid")
-window_of $program_pid Kalkulacka >/dev/null
-press "$page" Return  # Uninstall
+program_window=$(window_of $program_pid Kalkulacka)
+xdotool windowmove "$program_window" 0 560  # away from the question's window
+# Uninstall, clicked: the keys go to Kalkulacka, the last window started.
+eval "$(xdotool getwindowgeometry --shell "$page")"
+point_at $((X + WIDTH - 57)) $((Y + HEIGHT - 22))
+xdotool click 1
 box=$(window_of $uninstall_pid "Kalkulacka Uninstall" "$page")
 unchanged "the uninstall, Kalkulacka started while it asked,"
 press "$box" Escape  # Cancel
