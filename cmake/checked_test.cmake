@@ -11,6 +11,10 @@
 #     The base of the family. A target as command is replaced by its file
 #     (and, in a cross build, run through its emulator). WINE: the command
 #     runs Windows programs, in the test guest where tests run there.
+#   kalkulacka_script_test(script [VARIANT variant] [WINE] [LAUNCHER command...]
+#                          [ARGUMENTS args...] [PROPERTIES test properties...])
+#     A shell or Python script of the folder that prints the line PASS once
+#     every check held; named after its folder and file.
 #   kalkulacka_gtest(TARGET program PREFIX prefix [PROPERTIES ...])
 #     One test per GoogleTest case, named prefix.Suite.Case, read from the
 #     program's sources.
@@ -19,8 +23,9 @@
 #
 # Every folder that registers a test is checked when CMake has read it:
 # each *_test.cpp file in it must be a source of a registered test program,
-# so a test file left out of its CMakeLists.txt fails the configuration
-# instead of silently never running.
+# and each *_test.sh and *_test.py a registered script, so a test file left
+# out of its CMakeLists.txt fails the configuration instead of silently never
+# running.
 set(KALKULACKA_EXPECT_OUTPUT ${CMAKE_CURRENT_LIST_DIR}/../tests/expect_output.sh)
 set(KALKULACKA_GTEST_CASE_RESULT ${CMAKE_CURRENT_LIST_DIR}/../tests/gtest_case_result.py)
 
@@ -48,12 +53,13 @@ endfunction()
 
 function(kalkulacka_require_registered)
   file(GLOB test_sources RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS
-    ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+    ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*_test.sh
+    ${CMAKE_CURRENT_SOURCE_DIR}/*_test.py)
   get_property(registered DIRECTORY PROPERTY kalkulacka_registered_files)
   foreach(source IN LISTS test_sources)
     if(NOT ${CMAKE_CURRENT_SOURCE_DIR}/${source} IN_LIST registered)
-      message(FATAL_ERROR "${CMAKE_CURRENT_SOURCE_DIR}/${source} is a source of no registered test "
-        "program: add it to its program's sources in ${CMAKE_CURRENT_SOURCE_DIR}/CMakeLists.txt")
+      message(FATAL_ERROR "${CMAKE_CURRENT_SOURCE_DIR}/${source} is no registered test nor a source "
+        "of one: register it in ${CMAKE_CURRENT_SOURCE_DIR}/CMakeLists.txt")
     endif()
   endforeach()
 endfunction()
@@ -109,6 +115,39 @@ function(kalkulacka_checked_test)
   endif()
   if((test_WINE OR emulator) AND KALKULACKA_WINDOWS_TESTS_IN_GUEST)
     set_tests_properties(${test_NAME} PROPERTIES FIXTURES_REQUIRED kalkulacka_guest LABELS wine)
+  endif()
+endfunction()
+
+# kalkulacka_script_test(script [VARIANT variant] [WINE] [LAUNCHER command...] [ARGUMENTS args...]
+#                        [PROPERTIES test properties...])
+# The script's test is named after where it lives: its folder under tests/
+# (or under the project's root), dots for slashes, then its file name
+# without the extension and a closing "_test", then the VARIANT if given:
+# tests/windows/locale_test.sh with VARIANT german is windows.locale.german.
+# The script runs as a program (its #! line names its interpreter), after
+# LAUNCHER if given (say, dbus-run-session --). PROPERTIES go to
+# set_tests_properties.
+function(kalkulacka_script_test script)
+  cmake_parse_arguments(PARSE_ARGV 1 script "WINE" "VARIANT" "LAUNCHER;ARGUMENTS;PROPERTIES")
+  set(path ${CMAKE_CURRENT_SOURCE_DIR}/${script})
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  string(REGEX REPLACE "^tests/?" "" folder "${folder}")
+  string(REPLACE "/" "." folder "${folder}")
+  string(REGEX REPLACE "(_test)?\\.(sh|py)$" "" name ${script})
+  if(folder)
+    set(name ${folder}.${name})
+  endif()
+  if(script_VARIANT)
+    set(name ${name}.${script_VARIANT})
+  endif()
+  set(wine)
+  if(script_WINE)
+    set(wine WINE)
+  endif()
+  kalkulacka_checked_test(NAME ${name} PASS_LINE "${KALKULACKA_SCRIPT_PASS_LINE}" ${wine}
+    COMMAND ${script_LAUNCHER} ${path} ${script_ARGUMENTS})
+  if(script_PROPERTIES)
+    set_tests_properties(${name} PROPERTIES ${script_PROPERTIES})
   endif()
 endfunction()
 
