@@ -21,11 +21,11 @@
 #   kalkulacka_fuzz_test(...)
 #     A libFuzzer target over a fixed number of inputs.
 #
-# Every folder that registers a test is checked when CMake has read it:
-# each *_test.cpp file in it must be a source of a registered test program,
-# and each *_test.sh and *_test.py a registered script, so a test file left
-# out of its CMakeLists.txt fails the configuration instead of silently never
-# running.
+# Every folder that registers a test is checked when CMake has read the
+# whole project: each *_test.cpp file in it must be a source of a registered
+# test program, and each *_test.sh and *_test.py a registered script (here or
+# from another folder), so a test file left out of its CMakeLists.txt fails
+# the configuration instead of silently never running.
 set(KALKULACKA_EXPECT_OUTPUT ${CMAKE_CURRENT_LIST_DIR}/../tests/expect_output.sh)
 set(KALKULACKA_GTEST_CASE_RESULT ${CMAKE_CURRENT_LIST_DIR}/../tests/gtest_case_result.py)
 
@@ -40,27 +40,30 @@ set(KALKULACKA_GTEST_PASS_LINE "^\\[  PASSED  \\] 1 test\\.")
 # The closing line of the project's scripts and Python checks.
 set(KALKULACKA_SCRIPT_PASS_LINE "^PASS$")
 
-# Notes the test files a folder registers; the first registration in a folder
-# schedules the folder's check for when CMake has read it.
+# Notes test files as registered, and the current folder as one to check;
+# the first note schedules the check for when CMake has read the project.
 function(kalkulacka_note_registered)
-  set_property(DIRECTORY APPEND PROPERTY kalkulacka_registered_files ${ARGN})
-  get_property(scheduled DIRECTORY PROPERTY kalkulacka_registration_checked)
-  if(NOT scheduled)
-    set_property(DIRECTORY PROPERTY kalkulacka_registration_checked TRUE)
-    cmake_language(DEFER CALL kalkulacka_require_registered)
+  set_property(GLOBAL APPEND PROPERTY kalkulacka_registered_files ${ARGN})
+  get_property(folders GLOBAL PROPERTY kalkulacka_folders_to_check)
+  if(NOT folders)
+    cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL kalkulacka_require_registered)
+  endif()
+  if(NOT CMAKE_CURRENT_SOURCE_DIR IN_LIST folders)
+    set_property(GLOBAL APPEND PROPERTY kalkulacka_folders_to_check ${CMAKE_CURRENT_SOURCE_DIR})
   endif()
 endfunction()
 
 function(kalkulacka_require_registered)
-  file(GLOB test_sources RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS
-    ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*_test.sh
-    ${CMAKE_CURRENT_SOURCE_DIR}/*_test.py)
-  get_property(registered DIRECTORY PROPERTY kalkulacka_registered_files)
-  foreach(source IN LISTS test_sources)
-    if(NOT ${CMAKE_CURRENT_SOURCE_DIR}/${source} IN_LIST registered)
-      message(FATAL_ERROR "${CMAKE_CURRENT_SOURCE_DIR}/${source} is no registered test nor a source "
-        "of one: register it in ${CMAKE_CURRENT_SOURCE_DIR}/CMakeLists.txt")
-    endif()
+  get_property(folders GLOBAL PROPERTY kalkulacka_folders_to_check)
+  get_property(registered GLOBAL PROPERTY kalkulacka_registered_files)
+  foreach(folder IN LISTS folders)
+    file(GLOB test_files CONFIGURE_DEPENDS ${folder}/*_test.cpp ${folder}/*_test.sh ${folder}/*_test.py)
+    foreach(file IN LISTS test_files)
+      if(NOT file IN_LIST registered)
+        message(FATAL_ERROR "${file} is no registered test nor a source of one: "
+          "register it in ${folder}/CMakeLists.txt")
+      endif()
+    endforeach()
   endforeach()
 endfunction()
 
@@ -94,10 +97,10 @@ function(kalkulacka_checked_test)
     endif()
     set(program $<TARGET_FILE:${program}>)
   endif()
-  # Scripts of this folder given as the command or an argument count as
-  # registered; a script run by the command it names is noted there.
+  # Files of the project given as the command or an argument count as
+  # registered.
   foreach(word IN ITEMS ${program} ${test_COMMAND})
-    if(word MATCHES "^${CMAKE_CURRENT_SOURCE_DIR}/")
+    if(word MATCHES "^${PROJECT_SOURCE_DIR}/")
       kalkulacka_note_registered(${word})
     endif()
   endforeach()
