@@ -27,28 +27,36 @@ skip() {
 # script ends, however it ends; the latest registered runs first. The exit
 # code stays the script's own.
 kalkulacka_exit_commands=()
-kalkulacka_exit_status=0
+kalkulacka_failure_commands=()
 at_exit() {
     kalkulacka_exit_commands=("$*" "${kalkulacka_exit_commands[@]}")
+    kalkulacka_catch_exit
+}
+kalkulacka_catch_exit() {
     trap kalkulacka_run_exit_commands EXIT
     trap 'exit 130' INT
     trap 'exit 143' TERM
 }
 kalkulacka_run_exit_commands() {
     local status=$? command
-    kalkulacka_exit_status=$status
+    if [ "$status" -ne 0 ]; then
+        for command in "${kalkulacka_failure_commands[@]}"; do
+            eval "$command" || true
+        done
+    fi
     for command in "${kalkulacka_exit_commands[@]}"; do
         eval "$command" || true
     done
     exit "$status"
 }
 
-# at_failure COMMAND...: as at_exit, but runs COMMAND only when the script
-# ends with an exit code other than 0.
+# at_failure COMMAND...: runs COMMAND when the script ends with an exit code
+# other than 0, before every exit command (so that what it looks at, say the
+# screen, is still there); in the order registered.
 at_failure() {
-    at_exit "kalkulacka_failed && { $*; }"
+    kalkulacka_failure_commands+=("$*")
+    kalkulacka_catch_exit
 }
-kalkulacka_failed() { [ "$kalkulacka_exit_status" -ne 0 ]; }
 
 # make_scratch VARIABLE: a new directory, removed when the script ends; its
 # path goes into VARIABLE (declare it first: "declare scratch" or "local
