@@ -67,6 +67,12 @@ function(kalkulacka_require_registered)
   endforeach()
 endfunction()
 
+# kalkulacka_test_left_out(file reason): a test file of this folder that this
+# build does not run, for the reason given; it counts as registered.
+function(kalkulacka_test_left_out file reason)
+  kalkulacka_note_registered(${CMAKE_CURRENT_SOURCE_DIR}/${file})
+endfunction()
+
 # Notes the sources of a test program as registered.
 function(kalkulacka_note_sources target)
   get_target_property(sources ${target} SOURCES)
