@@ -279,3 +279,27 @@ expected_result() {
 expected_report_text() {
     printf '%s\\n\\n%s\\n%s' "$1" "$(expected_text kReportOkLine)" "$(expected_text kReportCancelLine)"
 }
+
+# designed_box NAME: "LEFT TOP WIDTH HEIGHT" of the component NAME (or of the
+# window, Kalkulacka) as the stored description ui/unit1.ui places it.
+kalkulacka_description=$(dirname "${BASH_SOURCE[0]}")/../ui/unit1.ui
+designed_box() {
+    local box
+    box=$(awk -v name="$1" '
+        index($0, "name=\"" name "\"") { found = 1; next }
+        found && /<(x|y|width|height)>/ { gsub(/[^0-9-]/, ""); value[++count] = $0 }
+        count == 4 { print value[1], value[2], value[3], value[4]; exit }' "$kalkulacka_description")
+    [ -n "$box" ] || fail "no component $1 in $kalkulacka_description"
+    echo "$box"
+}
+
+# click_on_component CLIENT_X CLIENT_Y NAME: a click on the component NAME of
+# the calculator whose client area is at CLIENT_X,CLIENT_Y on the screen, 20
+# pixels in from its stored box's left edge and half-way down: on the entry,
+# on the button, on a radio button's mark or caption.
+click_on_component() {
+    local left top height
+    read -r left top _ height <<<"$(designed_box "$3")"
+    point_at $(($1 + left + 20)) $(($2 + top + height / 2))
+    xdotool click 1
+}

@@ -29,7 +29,7 @@ wait_for_calculator_window 30 "$program_pid"
 window=$(shown_window "$WINDOW_TITLE")
 eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y, WIDTH, HEIGHT
 echo "window $window at $X,$Y size ${WIDTH}x$HEIGHT"
-[ "$X,$Y,$WIDTH,$HEIGHT" = "1107,126,622,441" ] || fail "window not at its stored place and size"
+[ "$X $Y $WIDTH $HEIGHT" = "$(designed_box Kalkulacka)" ] || fail "window not at its stored place and size"
 
 # Without a window manager nothing gives the window the focus: give it.
 xdotool windowfocus --sync "$window"
@@ -38,7 +38,7 @@ result_region=314x48+76+210   # from the result's place, left of the currencies
 region() { convert "$1" -crop "$result_region" +repage "$2"; }
 # compare prints the number of differing pixels on standard error.
 differing() { compare -metric AE -fuzz 8% "$1" "$2" null: 2>&1 || true; }
-shoot() { import -window root -crop "622x441+$X+$Y" +repage "$1"; }
+shoot() { import -window root -crop "${WIDTH}x$HEIGHT+$X+$Y" +repage "$1"; }
 
 # References drawn offscreen by the same window code with a given result
 # line: none, the expected one, and one digit off.
@@ -64,13 +64,11 @@ poll 20 region_matches "$scratch/before.png" "$scratch/fresh-region.png" ||
 # Return in the entry presses nothing: were it to press, "abc" would raise a
 # report whose box blocks the window, and the press below would never show.
 xdotool type --delay 80 "abc"
-# The middle of "Zlote" (stored at 392,160), of the entry (72,160, 80 wide)
-# and of "Prepocitaj" (72,298, 75x25).
-point_at $((X + 440)) $((Y + 178)) && xdotool click 1
-point_at $((X + 112)) $((Y + 171)) && xdotool click 1
+click_on_component "$X" "$Y" RadioButton5  # Zlote
+click_on_component "$X" "$Y" Edit1
 xdotool key Return ctrl+a
 xdotool type --delay 80 "100"
-point_at $((X + 109)) $((Y + 310)) && xdotool click 1
+click_on_component "$X" "$Y" Prepocitaj
 
 poll 20 region_matches "$artifacts/end_to_end_x11.png" "$scratch/reference-region.png" || true
 echo "screenshot: $artifacts/end_to_end_x11.png"

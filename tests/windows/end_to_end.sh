@@ -21,44 +21,49 @@ rm -f "$work/debug.log"
 start "$program" "--debug-log=$(windows_path "$work/debug.log")"
 wait_for_calculator main_window
 eval "$(xdotool getwindowgeometry --shell "$main_window")"
-[ "$WIDTH x $HEIGHT" = "622 x 441" ] || fail "client area $WIDTH x $HEIGHT"
-# The frame at 1107,126 on this screen, which it fits: the client area just inside.
-if [ "$X" -lt 1107 ] || [ "$X" -gt 1117 ] || [ "$Y" -lt 126 ] || [ "$Y" -gt 160 ]; then
-  fail "client area at $X,$Y: the window is not at 1107,126"
+read -r left top width height <<<"$(designed_box Kalkulacka)"
+[ "$WIDTH x $HEIGHT" = "$width x $height" ] || fail "client area $WIDTH x $HEIGHT"
+# The frame at its stored place on this screen, which it fits: the client
+# area just inside.
+if [ "$X" -lt "$left" ] || [ "$X" -gt $((left + 10)) ] || [ "$Y" -lt "$top" ] || [ "$Y" -gt $((top + 34)) ]; then
+  fail "client area at $X,$Y: the window is not at $left,$top"
 fi
-echo "ok   window Kalkulacka, client area 622 x 441 at $X,$Y"
+echo "ok   window Kalkulacka, client area $WIDTH x $HEIGHT at $X,$Y"
 expect_painted "fresh window" "$no_warning" Label3=
 
-# The Libra radio button in the same themed look as the others, its caption
-# lime: its mark the same pixels as Dolar's (both at x = 396), and lime
-# letters in its box.
+# The Libra radio button (RadioButton7) in the same themed look as the
+# others, its caption lime: its mark the same pixels as Dolar's
+# (RadioButton6, at the same left edge), and lime letters in its box.
 import -window root "$work/screen.png"
 crop() { convert "$work/screen.png" -crop "$1x$2+$((X + $3))+$((Y + $4))" +repage "$5"; }
-crop 20 37 396 100 "$work/libra-mark.png"
-crop 20 37 396 294 "$work/dolar-mark.png"
+read -r libra_left libra_top _ libra_height <<<"$(designed_box RadioButton7)"
+read -r dolar_left dolar_top _ _ <<<"$(designed_box RadioButton6)"
+[ "$libra_left" = "$dolar_left" ] || fail "Libra and Dolar are stored at different left edges"
+crop 20 "$libra_height" "$libra_left" "$libra_top" "$work/libra-mark.png"
+crop 20 "$libra_height" "$dolar_left" "$dolar_top" "$work/dolar-mark.png"
 differing=$(compare -metric AE "$work/libra-mark.png" "$work/dolar-mark.png" null: 2>&1 || true)
 [ "$differing" = 0 ] || fail "Libra's mark differs from Dolar's in $differing pixels"
-crop 200 37 396 100 "$work/libra.png"
+crop 200 "$libra_height" "$libra_left" "$libra_top" "$work/libra.png"
 lime=$(convert "$work/libra.png" -fill black +opaque '#00FF00' -fill white -opaque '#00FF00' \
   -format '%[fx:round(mean*w*h)]' info:)
 [ "$lime" -ge 100 ] || fail "Libra's caption: only $lime lime pixels"
 echo "ok   Libra: marked as Dolar, caption in lime ($lime pixels)"
 
 type_amount 12.34
-click 420 178  # Zlote
-click 110 310  # Prepocitaj
+click_on RadioButton5  # Zlote
+click_on Prepocitaj
 expect_painted "12.34 with Zlote" "Label3=$(expected_result 12.34 Zlote)"
 import -window root "$artifacts/windows-end-to-end.png"
 
 type_amount -5
-click 110 310
+click_on Prepocitaj
 expect_painted "-5 with Zlote" "$negative_warning" "Label3=$(expected_result -5 Zlote)"
 
 type_amount 100
-click 420 243  # CZK
+click_on RadioButton8  # CZK
 xdotool key Return  # the button is no default button: nothing happens
 expect_painted "Enter in the entry" "$negative_warning" "Label3=$(expected_result -5 Zlote)"
-click 110 310
+click_on Prepocitaj
 # The warning shows only while the last amount was negative.
 expect_painted "100 with CZK" "$no_warning" "Label3=$(expected_result 100 Czk)"
 
@@ -70,10 +75,10 @@ type_amount 12.34
 xdotool key Tab KP_Enter
 expect_painted "keypad Enter on the focused Prepocitaj" "$no_warning" "Label3=$(expected_result 12.34 Czk)"
 type_amount 100
-click 110 310
+click_on Prepocitaj
 
 type_amount abc
-click 110 310
+click_on Prepocitaj
 expect_report report_window kalkulacka '"abc" is an invalid float.'
 import -window root "$artifacts/windows-error-report.png"
 # Ctrl+C copies the whole report.
@@ -89,7 +94,7 @@ expect_painted "after OK" "$no_warning" "Label3=$(expected_result 100 Czk)"
 program_running || fail "OK ended the program"
 
 type_amount ""
-click 110 310
+click_on Prepocitaj
 expect_report report_window kalkulacka '"" is an invalid float.'
 answer "$report_window" Escape  # Cancel
 finish 0 "Esc in the error report"
@@ -103,7 +108,7 @@ echo "ok   debug log: a line per reported error"
 start "$program"
 wait_for_calculator main_window
 type_amount 1e400
-click 110 310
+click_on Prepocitaj
 expect_report report_window kalkulacka 'Floating point overflow.'
 answer "$report_window" Tab  # to Cancel
 xdotool key space
@@ -124,7 +129,7 @@ eval "$(xdotool getwindowgeometry --shell "$main_window")"
 xdotool mousemove $((X + 300)) $((Y + 200))
 length=$(ask_probe fill Kalkulacka 32767)
 [ "$length" -ge 30000 ] || fail "the entry took only $length letters"
-click 110 310
+click_on Prepocitaj
 message="\"$(printf '%*s' "$length" '' | tr ' ' x)\" is an invalid float."
 closing=$(expected_report_text "")
 closing=${closing#\\n\\n}

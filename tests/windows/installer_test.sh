@@ -69,8 +69,8 @@ start "$program"
 declare main_window
 wait_for_calculator main_window
 type_amount 100
-click 420 178  # Zlote
-click 110 310  # Prepocitaj
+click_on RadioButton5  # Zlote
+click_on Prepocitaj
 expect_painted "the installed program, 100 with Zlote" "Label3=$(expected_result 100 Zlote)"
 answer "$main_window" alt+F4
 finish 0 "closing the installed program"

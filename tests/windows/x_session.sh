@@ -92,13 +92,14 @@ wait_for_calculator() {
 # The system controls, which paint themselves: masked out before comparing.
 # The radio buttons size themselves to their caption in whatever font stands
 # in for the designed one: their masks reach to the right edge.
+read -r _ _ x_session_width x_session_height <<<"$(designed_box Kalkulacka)"
 x_session_masks=(-fill black)
-for x_session_box in "392 160 230 37" "396 294 226 37" "396 100 226 37" "396 224 226 37" \
-    "72 160 80 23" "72 298 75 25"; do
-    read -r left top width height <<<"$x_session_box"
+for x_session_control in RadioButton5 RadioButton6 RadioButton7 RadioButton8 Edit1 Prepocitaj; do
+    read -r left top width height <<<"$(designed_box "$x_session_control")"
+    [[ $x_session_control != RadioButton* ]] || width=$((x_session_width - left))
     x_session_masks+=(-draw "rectangle $left,$top $((left + width - 1)),$((top + height - 1))")
 done
-unset x_session_box left top width height
+unset x_session_control left top width height
 
 # shown_as_expected: the calculator's client area on the screen, masked,
 # equals the expected picture; the number of differing pixels in
@@ -106,7 +107,7 @@ unset x_session_box left top width height
 shown_as_expected() {
     import -window root "$x_session_work/screen.png"
     convert "$x_session_work/screen.png" \
-        -crop "622x441+$x_session_client_x+$x_session_client_y" +repage "${x_session_masks[@]}" \
+        -crop "${x_session_width}x$x_session_height+$x_session_client_x+$x_session_client_y" +repage "${x_session_masks[@]}" \
         "$x_session_work/shown.png"
     x_session_differing=$(compare -metric AE "$x_session_work/shown.png" "$x_session_work/expected.png" null: 2>&1 || true)
     [ "$x_session_differing" = 0 ]
@@ -147,11 +148,9 @@ expect_report() {
 # the input focus in it (the program learns of both before the key comes).
 answer() { press_in_window "$@"; }
 
-# click X Y, in the calculator's client coordinates.
-click() {
-    point_at $((x_session_client_x + $1)) $((x_session_client_y + $2))
-    xdotool click 1
-}
+# click_on COMPONENT: a click on the calculator's component (see
+# click_on_component).
+click_on() { click_on_component "$x_session_client_x" "$x_session_client_y" "$1"; }
 
 # report_closed WINDOW WHAT: the error report's window is no longer shown
 # (60 s at most).
@@ -162,7 +161,7 @@ x_session_window_gone() { ! xdotool search --onlyvisible --name . 2>/dev/null | 
 
 # type_amount TEXT: replaces the entry's text.
 type_amount() {
-    click 100 171
+    click_on Edit1
     xdotool key ctrl+a BackSpace
     [ -z "$1" ] || xdotool type --delay 30 -- "$1"
 }
