@@ -122,8 +122,11 @@ Function RemoveAfter
   StrCmp $8 $R7 0 free
   ; FileDispositionInfo: deleted once the handles are closed.
   System::Call 'kernel32::SetFileInformationByHandle(p r1, i 4, *i 1, i 1) i .r4'
-  IntCmp $4 0 free
   StrCpy $R5 0
+  IntCmp $4 0 0 free free
+    ; Ours, but it cannot go now: when Windows next starts.
+    Delete /REBOOTOK "$R3"
+    RMDir /REBOOTOK "$R4"
   free:
   System::Free $2
   System::Free $3

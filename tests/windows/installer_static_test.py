@@ -117,5 +117,5 @@ for name, text in scripts.items():
                                               for later in following)
         check(tested, f"{name}: the result of {can_fail.search(line).group(1)} is tested: {line}")
 
-print(f"all {checks} checks held" if not failures else f"{len(failures)} of {checks} checks failed")
+print(f"all {checks} checks held\nPASS" if not failures else f"{len(failures)} of {checks} checks failed")
 sys.exit(1 if failures else 0)

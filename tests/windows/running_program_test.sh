@@ -152,11 +152,8 @@ while kill -0 $uninstall_pid 2>/dev/null; do
 done
 ended $uninstall_pid "the uninstall after Retry"
 [ "$code" = 0 ] || fail "the uninstall after Retry ended with exit code $code, expected 0"
-deadline=$((SECONDS + 120))
-while [ -e "$folder" ]; do
-  [ $SECONDS -lt $deadline ] || fail "120 s after the uninstall $folder is left: $(ls -A "$folder" | tr '\n' ' ')"
-  sleep 0.2
-done
+folder_gone() { [ ! -e "$folder" ]; }
+wait_until 120 "the uninstall after Retry removed $folder" folder_gone
 ! run_under_wine reg query "$key" >/dev/null 2>&1 || fail "the uninstall after Retry left the Add/Remove Programs entry"
 echo "ok   Retry once Kalkulacka is closed: the uninstall goes on, removes all and ends with 0"
 echo "installer and uninstaller held while the program ran"

@@ -17,6 +17,8 @@
 # MARK.dll leaves NAME.loaded beside itself when loaded; PROBE.exe, planted,
 # leaves NAME.ran; "PROBE.exe hold FILE RELEASE" holds FILE open.
 set -euo pipefail
+# A command that fails where no check expects it says so.
+trap 'echo "FAIL line $LINENO: $BASH_COMMAND" >&2' ERR
 wrapper=$1 prefix=$2 setup=$3 mark=$4 probe=$5 work=$6
 program_files=$prefix/drive_c/Program\ Files
 folder=$program_files/Kalkulacka
@@ -24,23 +26,18 @@ shortcut="$prefix/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Kalk
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kalkulacka'
 uninstaller='C:\Program Files\Kalkulacka\uninstall.exe'
 # (On standard error too: from inside $(...) standard output is lost.)
-fail() { echo "FAIL $*" | tee /dev/stderr; import -window root "$work/failure.png" 2>/dev/null || true; exit 1; }
+# shellcheck source=../lib.sh
+source "$(dirname "$0")/../lib.sh"
 run_under_wine() { WINEDEBUG=-all "$wrapper" "$prefix" "$@"; }
+# failed MESSAGE: fails, with a picture of the screen.
+failed() { save_screen "$work/failure.png"; fail "$@"; }
 rm -rf "$work" && mkdir -p "$work"
-
-# shellcheck source=../private_x_server.sh
-source "$(dirname "$0")/../private_x_server.sh"
-start_private_x_server -screen 0 1024x768x24 || exit 1
-stop_wine() { WINEPREFIX=$prefix wineserver -k 2>/dev/null || true; }
+start_private_x_server x_server -screen 0 1024x768x24
+at_exit "touch '$work/release'; stop_wine '$prefix'"
+stop_wine "$prefix"
 background=()
-cleanup() {
-  touch "$work/release"
-  for pid in "${background[@]}"; do kill "$pid" 2>/dev/null || true; done
-  stop_wine
-  stop_private_x_server
-}
-trap cleanup EXIT
-stop_wine
+stop_background() { local pid; for pid in "${background[@]}"; do kill "$pid" 2>/dev/null || true; done; }
+at_exit stop_background
 
 # The prefix is made for the installer's architecture.
 pe_offset=$(od -An -t u4 -j 60 -N 4 "$setup" | tr -d ' ')
@@ -49,15 +46,6 @@ case $(od -An -t x2 -j $((pe_offset + 4)) -N 2 "$setup" | tr -d ' ') in
   *) WINEARCH=win64 "$wrapper" "$prefix" ;;
 esac
 
-# until_true SECONDS WHAT COMMAND...: polls COMMAND until it succeeds.
-until_true() {
-  local deadline=$((SECONDS + $1)) what=$2
-  shift 2
-  until "$@"; do
-    [ $SECONDS -lt $deadline ] || fail "$what"
-    sleep 0.2
-  done
-}
 absent() { [ ! -e "$1" ]; }
 # The uninstaller's copy, running (its path is its process's command line).
 copy_runs() {
@@ -73,7 +61,7 @@ private_folders() { (cd "$program_files" && find . -maxdepth 1 -name 'Kalkulacka
 # the Add/Remove Programs entry.
 state() {
   (cd "$folder" 2>/dev/null && find . -type f -printf '%p %s %T@\n' | sort) || true
-  [ -e "$shortcut" ] && echo "shortcut" || true
+  if [ -e "$shortcut" ]; then echo shortcut; fi
   run_under_wine reg query "$key" 2>/dev/null | tr -d '\r' || true
 }
 unchanged() {
@@ -84,50 +72,37 @@ unchanged() {
 # fresh_install: a silent install with nothing left from before (a restart
 # of Windows, for what an earlier case left to it).
 fresh_install() {
-  until_true 120 "an uninstaller's copy still runs" no_copy_runs
+  wait_until 120 "no uninstaller's copy runs any more" no_copy_runs
   run_under_wine wineboot -r >/dev/null 2>&1 || true
   rm -rf "$folder" "$shortcut" "$program_files"/Kalkulacka-*.tmp
   run_under_wine reg delete "$key" /f >/dev/null 2>&1 || true
   run_under_wine "$setup" /S || fail "the silent install ended with exit code $?"
-  [ -f "$folder/kalkulacka.exe" ] && [ -f "$folder/uninstall.exe" ] || fail "the install left no program or uninstaller"
+  [ -f "$folder/kalkulacka.exe" ] || fail "the install left no kalkulacka.exe"
+  [ -f "$folder/uninstall.exe" ] || fail "the install left no uninstall.exe"
   cp "$folder/uninstall.exe" "$work/uninstall.exe"
   [ -z "$(private_folders)" ] || fail "the install left private folders: $(private_folders | tr '\n' ' ')"
   state >"$work/before.txt"
-  grep -q REG_SZ "$work/before.txt" && grep -qx shortcut "$work/before.txt" || fail "the install made no entry or shortcut"
+  grep -q REG_SZ "$work/before.txt" || fail "the install made no Add/Remove Programs entry"
+  grep -qx shortcut "$work/before.txt" || fail "the install made no shortcut"
 }
 all_gone() {
   [ ! -e "$folder/kalkulacka.exe" ] || fail "$1 left kalkulacka.exe"
   [ ! -e "$shortcut" ] || fail "$1 left the shortcut"
   ! run_under_wine reg query "$key" >/dev/null 2>&1 || fail "$1 left the Add/Remove Programs entry"
 }
-# window_of PID TITLE [NOT]: the visible window TITLE (other than NOT),
-# shown within 240 s while PID runs.
+# other_window TITLE NOT: a shown window TITLE other than NOT.
+other_window() {
+  local id
+  for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
+    [ "$id" != "$2" ] && [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ] && { echo "$id"; return 0; }
+  done
+  return 1
+}
+# window_of PID TITLE [NOT]: the shown window TITLE (other than NOT), within
+# 240 s while PID runs.
 window_of() {
-  local deadline=$((SECONDS + 240)) found
-  until found=$(xdotool search --onlyvisible --name "^$2\$" 2>/dev/null | grep -vx "${3:-none}" | tail -1) &&
-    [ -n "$found" ]; do
-    kill -0 "$1" 2>/dev/null || fail "the program ended before its window $2 showed"
-    [ $SECONDS -lt $deadline ] || fail "no window $2 within 240 s"
-    sleep 0.2
-  done
-  echo "$found"
-}
-# press WINDOW KEY: keys reach Wine only under the pointer.
-press() {
-  eval "$(xdotool getwindowgeometry --shell "$1")"
-  point_at $((X + WIDTH / 2)) $((Y + 10))
-  xdotool windowfocus --sync "$1"
-  xdotool key "$2"
-}
-# ended PID WHAT: waits (180 s at most) for PID to end; its exit code in code.
-ended() {
-  local deadline=$((SECONDS + 180))
-  while kill -0 "$1" 2>/dev/null; do
-    [ $SECONDS -lt $deadline ] || fail "$2 did not end within 180 s"
-    sleep 0.2
-  done
-  code=0
-  wait "$1" || code=$?
+  wait_until --while-running "$1" 240 "a window \"$2\" is shown" other_window "$2" "${3:-none}" >/dev/null
+  other_window "$2" "${3:-none}" || fail "the window \"$2\" went as soon as it showed"
 }
 # uninstall_interactively [ARGUMENTS]: starts the uninstaller from its
 # folder, confirms, and waits until the program is removed; the page in page.
@@ -135,9 +110,9 @@ uninstall_interactively() {
   (cd "$folder" && exec "$wrapper" "$prefix" "$uninstaller" "$@") &
   uninstall_pid=$!
   background+=("$uninstall_pid")
-  page=$(window_of $uninstall_pid "Kalkulacka Uninstall")
-  press "$page" Return  # Uninstall
-  until_true 240 "the uninstall did not remove kalkulacka.exe within 240 s" absent "$folder/kalkulacka.exe"
+  page=$(window_of "$uninstall_pid" "Kalkulacka Uninstall")
+  press_in_window "$page" Return || fail "could not press Uninstall"
+  wait_until --while-running "$uninstall_pid" 240 "the uninstall removed kalkulacka.exe" absent "$folder/kalkulacka.exe"
 }
 # close_page: presses Close (enabled once the uninstall is done) until the
 # uninstaller ends; its exit code in code.
@@ -145,10 +120,10 @@ close_page() {
   local deadline=$((SECONDS + 180))
   while kill -0 "$uninstall_pid" 2>/dev/null; do
     [ $SECONDS -lt $deadline ] || fail "the uninstaller did not close within 180 s"
-    press "$page" Return 2>/dev/null || true
+    press_in_window "$page" Return 2>/dev/null || true
     sleep 1
   done
-  ended "$uninstall_pid" "the uninstaller"
+  wait_for_end 180 "$uninstall_pid" code "the uninstaller"
 }
 
 # --- Planted folders and files
@@ -165,9 +140,8 @@ code=0
 (cd "$folder" && exec "$wrapper" "$prefix" "$uninstaller" /S) || code=$?
 [ "$code" = 0 ] || fail "the silent uninstall beside planted folders ended with exit code $code"
 all_gone "the silent uninstall beside planted folders"
-until_true 120 "120 s after the uninstall, started from its folder, $folder is left: $(ls -A "$folder" 2>&1 | tr '\n' ' ')" \
-  absent "$folder"
-until_true 120 "the uninstaller's copy did not end" no_copy_runs
+wait_until 120 "the uninstall, started from its folder, removed $folder" absent "$folder"
+wait_until 120 "the uninstaller's copy ended" no_copy_runs
 marks=$(cd "$program_files" && find . -name '*.loaded' -o -name '*.ran')
 [ -z "$marks" ] || fail "a planted program or DLL was loaded or run: $marks"
 planted | cmp -s - "$work/planted.txt" || fail "the planted folders and files were changed"
@@ -187,33 +161,33 @@ fresh_install
 (cd "$folder" && exec "$wrapper" "$prefix" "$uninstaller") &
 uninstall_pid=$!
 background+=("$uninstall_pid")
-page=$(window_of $uninstall_pid "Kalkulacka Uninstall")
+page=$(window_of "$uninstall_pid" "Kalkulacka Uninstall")
 run_under_wine "$folder/kalkulacka.exe" &
 program_pid=$!
 background+=("$program_pid")
-program_window=$(window_of $program_pid Kalkulacka)
+program_window=$(window_of "$program_pid" Kalkulacka)
 xdotool windowmove "$program_window" 0 560  # away from the question's window
 # Uninstall, clicked: the keys go to Kalkulacka, the last window started.
 eval "$(xdotool getwindowgeometry --shell "$page")"
 point_at $((X + WIDTH - 57)) $((Y + HEIGHT - 22))
 xdotool click 1
-box=$(window_of $uninstall_pid "Kalkulacka Uninstall" "$page")
+box=$(window_of "$uninstall_pid" "Kalkulacka Uninstall" "$page")
 unchanged "the uninstall, Kalkulacka started while it asked,"
-press "$box" Escape  # Cancel
-ended $uninstall_pid "the uninstall, Kalkulacka started while it asked, cancelled"
+press_in_window "$box" Escape  # Cancel
+wait_for_end 180 "$uninstall_pid" code "the uninstall, Kalkulacka started while it asked, cancelled"
 [ "$code" = 2 ] || fail "the uninstall, Kalkulacka started while it asked, ended with exit code $code, expected 2"
 unchanged "the uninstall, Kalkulacka started while it asked,"
 run_under_wine taskkill /F /IM kalkulacka.exe >/dev/null 2>&1 || fail "taskkill could not end Kalkulacka"
-ended $program_pid "Kalkulacka, ended by taskkill"
+wait_for_end 180 "$program_pid" code "Kalkulacka, ended by taskkill"
 echo "ok   Kalkulacka started while the uninstall asked: it asks to close it; Cancel: exit code 2, nothing changed"
 
 # --- Its file held open by another program (no Kalkulacka running)
 fresh_install
 rm -f "$work/release"
-run_under_wine "$probe" hold 'C:\Program Files\Kalkulacka\kalkulacka.exe' "$(echo "Z:$work/release" | tr / '\\')" \
+run_under_wine "$probe" hold 'C:\Program Files\Kalkulacka\kalkulacka.exe' "$(windows_path "$work/release")" \
   >"$work/hold.txt" 2>&1 &
 background+=($!)
-until_true 120 "the probe did not hold kalkulacka.exe: $(cat "$work/hold.txt")" grep -q held "$work/hold.txt"
+wait_until 120 "the probe holds kalkulacka.exe" grep -qs held "$work/hold.txt"
 code=0
 run_under_wine "$uninstaller" /S || code=$?
 [ "$code" = 2 ] || fail "the silent uninstall with kalkulacka.exe held open ended with exit code $code, expected 2"
@@ -224,25 +198,25 @@ echo "ok   kalkulacka.exe held open: exit code 2, nothing changed"
 # --- Close pressed late: no time limit
 fresh_install
 uninstall_interactively
-until_true 120 "no copy of the uninstaller waits" copy_runs
+wait_until 120 "a copy of the uninstaller waits" copy_runs
 [ -e "$folder/uninstall.exe" ] || fail "uninstall.exe went while the uninstaller ran"
 close_page
 [ "$code" = 0 ] || fail "the uninstall, closed late, ended with exit code $code"
 all_gone "the uninstall, closed late,"
-until_true 120 "120 s after the uninstall, closed late, $folder is left: $(ls -A "$folder" 2>&1 | tr '\n' ' ')" absent "$folder"
+wait_until 120 "the uninstall, closed late, removed $folder" absent "$folder"
 echo "ok   Close pressed while the copy waits: exit code 0, all removed at once"
 
 # --- Close pressed after the copy's time limit (1 s)
 fresh_install
 uninstall_interactively /wait=1000
-until_true 120 "no copy of the uninstaller ran" copy_runs
-until_true 120 "the copy did not give up after its 1 s" no_copy_runs
+wait_until 120 "a copy of the uninstaller runs" copy_runs
+wait_until 120 "the copy gave up after its 1 s" no_copy_runs
 close_page
 [ "$code" = 0 ] || fail "the uninstall, closed after the copy's time limit, ended with exit code $code"
 all_gone "the uninstall, closed after the copy's time limit,"
 [ -e "$folder/uninstall.exe" ] || fail "uninstall.exe went while the uninstaller ran"
 run_under_wine wineboot -r >/dev/null 2>&1 || fail "wineboot -r failed"
-[ ! -e "$folder" ] || fail "after a restart $folder is left: $(ls -A "$folder" | tr '\n' ' ')"
+[ ! -e "$folder" ] || fail "after a restart $folder is left: $(find "$folder" | tr '\n' ' ')"
 [ -z "$(private_folders)" ] || fail "after a restart private folders are left: $(private_folders | tr '\n' ' ')"
 echo "ok   Close pressed after the copy's time limit: the folder goes when Windows next starts"
 
@@ -250,9 +224,37 @@ echo "ok   Close pressed after the copy's time limit: the folder goes when Windo
 fresh_install
 run_under_wine "$uninstaller" /S || fail "the silent uninstall ended with exit code $?"
 run_under_wine "$setup" /S || fail "the install right after the uninstall ended with exit code $?"
-until_true 120 "the uninstaller's copy did not end" no_copy_runs
+wait_until 120 "the uninstaller's copy ended" no_copy_runs
 [ -f "$folder/kalkulacka.exe" ] || fail "the install right after the uninstall has no kalkulacka.exe"
 cmp -s "$folder/uninstall.exe" "$work/uninstall.exe" || fail "the install right after the uninstall lost its uninstall.exe"
-[ -e "$shortcut" ] && run_under_wine reg query "$key" >/dev/null 2>&1 || fail "the install right after the uninstall has no shortcut or entry"
+[ -e "$shortcut" ] || fail "the install right after the uninstall has no shortcut"
+run_under_wine reg query "$key" >/dev/null 2>&1 || fail "the install right after the uninstall has no Add/Remove Programs entry"
 echo "ok   an install right after the uninstall: all its files stay"
-echo "the uninstall removed all of Kalkulacka or nothing, from private folders only"
+
+# --- An install while the uninstall's window is still open: it waits.
+fresh_install
+uninstall_interactively
+wait_until 120 "a copy of the uninstaller waits" copy_runs
+before_install=$(private_folders)
+run_under_wine "$setup" /S &
+setup_pid=$!
+background+=("$setup_pid")
+install_started() { [ "$(private_folders)" != "$before_install" ]; }
+wait_until --while-running "$setup_pid" 120 "the install started" install_started
+# Given 5 s, it neither ends (it could not write uninstall.exe, still
+# running) nor writes the program.
+if poll 5 kalkulacka_ended "$setup_pid"; then
+  code=0
+  wait "$setup_pid" || code=$?
+  fail "the install during the uninstall did not wait: it ended with exit code $code"
+fi
+[ ! -e "$folder/kalkulacka.exe" ] || fail "the install during the uninstall wrote kalkulacka.exe"
+close_page
+[ "$code" = 0 ] || fail "the uninstall, an install waiting, ended with exit code $code"
+wait_for_end 120 "$setup_pid" code "the install that waited for the uninstall"
+[ "$code" = 0 ] || fail "the install that waited for the uninstall ended with exit code $code"
+wait_until 120 "the uninstaller's copy ended" no_copy_runs
+[ -f "$folder/kalkulacka.exe" ] || fail "the install that waited has no kalkulacka.exe"
+cmp -s "$folder/uninstall.exe" "$work/uninstall.exe" || fail "the install that waited lost its uninstall.exe"
+echo "ok   an install while the uninstall's window is open waits for it to end, then installs all"
+echo PASS
