@@ -30,7 +30,13 @@ state() {
 }
 
 # Whatever an earlier run left installed.
-WINEARCH=win32 "$wrapper" "$prefix"  # creates the prefix (32-bit unless made)
+# The prefix is made for the installer's architecture (the machine field of
+# its PE header: 014c for i386); the 64-bit installer needs a 64-bit prefix.
+pe_offset=$(od -An -t u4 -j 60 -N 4 "$setup" | tr -d ' ')
+case $(od -An -t x2 -j $((pe_offset + 4)) -N 2 "$setup" | tr -d ' ') in
+  014c) WINEARCH=win32 "$wrapper" "$prefix" ;;
+  *) WINEARCH=win64 "$wrapper" "$prefix" ;;
+esac
 rm -rf "$folder"
 run_under_wine reg delete "$key" /f >/dev/null 2>&1 || true
 

@@ -16,9 +16,9 @@
 # - An install right after the uninstall: the new install's files stay.
 # MARK.dll leaves NAME.loaded beside itself when loaded; PROBE.exe, planted,
 # leaves NAME.ran; "PROBE.exe hold FILE RELEASE" holds FILE open.
-set -euo pipefail
+set -Eeuo pipefail
 # A command that fails where no check expects it says so.
-trap 'echo "FAIL line $LINENO: $BASH_COMMAND" >&2' ERR
+trap 'if [ "$BASH_SUBSHELL" = 0 ]; then echo "FAIL line $LINENO: $BASH_COMMAND" >&2; fi' ERR
 wrapper=$1 prefix=$2 setup=$3 mark=$4 probe=$5 work=$6
 program_files=$prefix/drive_c/Program\ Files
 folder=$program_files/Kalkulacka
