@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "form_resource.h"
 
-#include "error_report.h"
+#include "exceptions.h"
 
 namespace kalkulacka {
 

@@ -24,7 +24,8 @@ public:
     // Frees the main window with its components.
     ~Application() override;
 
-    static Application* Instance();
+    // The one application object, as on every platform.
+    static Application& Instance();
 
     // Starts decoding the application's icon on another thread, beside the
     // making of the window; the connection to the window system exists once

@@ -18,10 +18,12 @@
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "error_report.h"
 #include "report_message_area.h"
-#include "screen_placement.h"
+#include "geometry.h"
+#include "window_on_screen.h"
 
 namespace kalkulacka {
 
@@ -202,14 +204,12 @@ private:
     // Centred on the window it reports for (or the screen), and wholly on the
     // screen with its frame.
     void MoveOntoScreen() {
-        const QRect available = TargetScreen()->availableGeometry();
-        const QMargins frame = ExpectedFrame();
-        const QSize framed = size_.grownBy(frame);
-        const QPoint centre = parentWidget() != nullptr
-                                  ? parentWidget()->window()->frameGeometry().center()
-                                  : available.center();
-        const QPoint framePosition(centre.x() - framed.width() / 2, centre.y() - framed.height() / 2);
-        move(LeastMoveOnto(framePosition, size_, frame, available));
+        const QSize framed = size_.grownBy(ExpectedFrame());
+        std::optional<Box> owner;
+        if (parentWidget() != nullptr) owner = BoxOf(parentWidget()->window()->frameGeometry());
+        const Box placed = PlacedOverOwner({framed.width(), framed.height()}, owner,
+                                           BoxOf(TargetScreen()->availableGeometry()));
+        move(placed.Left, placed.Top);
     }
 
     QPlainTextEdit* messageArea_ = nullptr;

@@ -40,7 +40,7 @@ std::optional<ArrowKey> ArrowOf(const QKeyEvent& key) {
 TForm::TForm(const FormDeclaration& declaration, std::string_view initialFocus, QWidget* parent)
     : QWidget(parent), description_(StoredDescriptionOf(declaration)) {
     behaviour_ = std::make_unique<DescribedWindow>(description_, initialFocus, View(),
-                                                   *Application::Instance());
+                                                   Application::Instance());
     BuildFromDescription(description_, this);
     PlaceOnScreen(this);
 }

@@ -29,7 +29,7 @@ TKalkulacka::TKalkulacka(QWidget* parent)
 
 void TKalkulacka::PrepocitajClick(QObject* Sender) {
     (void)Sender;
-    Press(View(), Application::Instance()->Settings());
+    Press(View(), Application::Instance().Settings());
 }
 
 }  // namespace kalkulacka

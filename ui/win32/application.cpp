@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "application_title.h"
+#include "debug_log.h"
 #include "error_report.h"
 #include "error_report_box.h"
 #include "form.h"

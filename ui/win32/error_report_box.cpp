@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "error_report.h"
+#include "box.h"
 #include "report_message_area.h"
 #include "window_on_screen.h"
 #include "wide_text.h"
@@ -96,11 +97,6 @@ RECT WorkAreaOf(HWND owner) {
     GetMonitorInfoW(MonitorFromWindow(owner, MONITOR_DEFAULTTOPRIMARY), &monitor);
     return monitor.rcWork;
 }
-
-struct Extent {
-    int Width = 0;
-    int Height = 0;
-};
 
 // The text's size in the font: wrapped to lines of at most width pixels, or
 // broken only where it has line breaks.
@@ -210,21 +206,24 @@ Extent MoveControls(HWND box, const ScrolledBoxMeasures& measures, const ReportM
     return {clientWidth, buttonsTop + measures.ButtonHeight + kBoxMargin};
 }
 
-// Centred on the window it reports for (or the work area), then moved the
-// least amount that brings its whole frame onto the work area.
-void PlaceOnScreen(HWND box, HWND owner, Extent client, const RECT& work) {
+Box BoxOf(const RECT& rectangle) {
+    return {rectangle.left, rectangle.top, rectangle.right - rectangle.left,
+            rectangle.bottom - rectangle.top};
+}
+
+// Centred on the window it reports for (or the work area), and wholly on
+// the work area with its frame.
+void PlaceReportBox(HWND box, HWND owner, Extent client, const RECT& work) {
     RECT outer{0, 0, client.Width, client.Height};
     AdjustWindowRectEx(&outer, GetWindowLongW(box, GWL_STYLE), FALSE,
                        GetWindowLongW(box, GWL_EXSTYLE));
-    const int width = outer.right - outer.left;
-    const int height = outer.bottom - outer.top;
-    RECT over = work;
-    if (owner != nullptr && IsWindowVisible(owner)) GetWindowRect(owner, &over);
-    const Box centred{(over.left + over.right - width) / 2, (over.top + over.bottom - height) / 2,
-                      width, height};
-    const Box placed = PlacedInside(
-        centred, {work.left, work.top, work.right - work.left, work.bottom - work.top});
-    SetWindowPos(box, nullptr, placed.Left, placed.Top, width, height,
+    std::optional<Box> ownerFrame;
+    RECT over{};
+    if (owner != nullptr && IsWindowVisible(owner) && GetWindowRect(owner, &over))
+        ownerFrame = BoxOf(over);
+    const Box placed =
+        PlacedOverOwner({outer.right - outer.left, outer.bottom - outer.top}, ownerFrame, BoxOf(work));
+    SetWindowPos(box, nullptr, placed.Left, placed.Top, placed.Width, placed.Height,
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -235,7 +234,7 @@ void LayOut(HWND box, const ScrolledReport& report) {
     const RECT work = WorkAreaOf(report.Owner);
     const ScrolledBoxMeasures measures = MeasureParts(report);
     const Extent client = MoveControls(box, measures, PlaceMessage(report, measures, work));
-    PlaceOnScreen(box, report.Owner, client, work);
+    PlaceReportBox(box, report.Owner, client, work);
 }
 
 INT_PTR CALLBACK ScrolledReportProcedure(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The parts of the error report that do not depend on the window toolkit.
 
+#include "application_title.h"
+#include "debug_log.h"
 #include "error_report.h"
+#include "exceptions.h"
 
 #include <gtest/gtest.h>
 

@@ -14,6 +14,7 @@
 #include <stdexcept>
 
 #include "error_report.h"
+#include "exceptions.h"
 #include "expected_texts.h"
 #include "number_text.h"
 

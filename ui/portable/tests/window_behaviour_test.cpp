@@ -15,6 +15,7 @@
 
 #include "described_window.h"
 #include "error_report.h"
+#include "exceptions.h"
 #include "expected_texts.h"
 #include "form_resource.h"
 #include "press.h"
