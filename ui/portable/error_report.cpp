@@ -43,6 +43,10 @@ ErrorReport ComposeErrorReport(ExceptionDialogKind kind, const std::string& mess
     return report;
 }
 
+std::string ErrorReport::CopiedText(std::string_view selectedInMessage) const {
+    return selectedInMessage.empty() ? WholeText() : std::string(selectedInMessage);
+}
+
 std::string ErrorReport::WholeText() const {
     if (ClosingLines.empty()) return Message;
     return Message + LineBreak + LineBreak + ClosingLines;

@@ -36,9 +36,12 @@ struct ErrorReport {
     // The platform's ("\n" or "\r\n"), between the lines of the report.
     std::string LineBreak;
 
-    // The whole report, as Ctrl+C copies it: the message, an empty line and
-    // the closing lines.
+    // The whole report: the message, an empty line and the closing lines.
     std::string WholeText() const;
+
+    // What Ctrl+C copies while the report is shown: the part of the message
+    // selected in it, or else the whole report.
+    std::string CopiedText(std::string_view selectedInMessage) const;
 };
 
 // The report of that kind for an escaped error's message.

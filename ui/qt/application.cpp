@@ -114,6 +114,7 @@ void Application::HandleException(std::exception_ptr error) noexcept {
 }
 
 ReportAnswer Application::ShowBox(const ErrorReport& report, const std::string& caption) {
+    SetWindowIconOnceDecoded();  // the box shows the application's icon too
     return ShowErrorReportBox(activeWindow(), QString::fromStdString(caption), report)
                ? ReportAnswer::Ok
                : ReportAnswer::Cancel;

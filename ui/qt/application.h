@@ -11,6 +11,7 @@
 #include <future>
 #include <string>
 
+#include "form_creation.h"
 #include "number_text.h"
 #include "report_policy.h"
 #include "window_view.h"
@@ -39,15 +40,9 @@ public:
     // Creates the main window. A window that cannot be created is reported and
     // ends the program with kExitCodeStartupFailure, whichever button is pressed.
     template <class Form>
-    void CreateForm(Form*& reference) {
-        try {
-            reference = new Form;
-            mainForm_ = reference;
-        } catch (...) {
-            reference = nullptr;
-            SetWindowIconOnceDecoded();
-            reportPolicy_.StartupFailed(std::current_exception());
-        }
+    void CreateForm(Form*& global) {
+        kalkulacka::CreateForm(global, reportPolicy_);
+        mainForm_ = global;
         SetWindowIconOnceDecoded();
     }
 

@@ -14,7 +14,6 @@
 namespace kalkulacka {
 
 namespace {
-QRect RectOf(const Box& box) { return {box.Left, box.Top, box.Width, box.Height}; }
 
 // The part of a picture, drawn at the top-left corner of a label with that
 // box, that falls inside the label and inside a window of the given size (of

@@ -172,7 +172,7 @@ void TForm::CreateGraphic(HINSTANCE instance, const ComponentDescription& compon
     graphic->Font = font;
     graphic->Colour = ColourOf(component.Colour);
     if (component.Kind == ComponentKind::Picture) {
-        const std::wstring name = PictureResourceName(component.Picture);
+        const std::wstring name = Wide(PictureResourceName(component.Picture));
         if (const auto bytes = ResourceBytes(instance, name.c_str()); bytes && !bytes->empty()) {
             // The first frame needs only the part the client area shows.
             RECT client{};

@@ -4,8 +4,6 @@
 #include <shlwapi.h>
 #include <wincodec.h>
 
-#include <cctype>
-
 #include "font_faces.h"
 #include "wide_text.h"
 
@@ -89,14 +87,10 @@ bool FaceInstalled(const std::wstring& face) {
 
 }  // namespace
 
-// A face asked for in place of the stored one (a stand-in, or one left to
-// the system's substitution) is asked for with any character set, so that
-// the letters are there: a Shift-JIS substitute may have no Latin letters.
 HFONT CreateDescribedFont(const FontDescription& font) {
     const auto installed = [](std::string_view face) { return FaceInstalled(Wide(face)); };
     const std::string asked = FaceToAskFor(font.Face, installed);
-    const bool storedFace = IsStoredFace(font.Face, asked) && installed(asked);
-    const BYTE charset = storedFace ? CharsetOf(font.Charset) : DEFAULT_CHARSET;
+    const BYTE charset = CharsetOf(CharsetToAskFor(font, asked, installed(asked)));
     return CreateFontW(font.Height, 0, 0, 0, font.Bold ? FW_BOLD : FW_NORMAL, font.Italic, FALSE,
                        FALSE, charset, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
                        QualityOf(font.Quality), PitchOf(font.Pitch) | FF_DONTCARE,
@@ -117,15 +111,6 @@ COLORREF ColourOf(std::optional<NamedColour> colour) {
         if (const std::optional<RgbColour> value = FixedValueOf(*colour))
             return RGB(value->Red, value->Green, value->Blue);
     return GetSysColor(COLOR_WINDOWTEXT);
-}
-
-std::wstring PictureResourceName(std::string_view picturePath) {
-    const auto slash = picturePath.find_last_of('/');
-    if (slash != std::string_view::npos) picturePath.remove_prefix(slash + 1);
-    std::wstring name;
-    for (const char c : picturePath)
-        name += c == '.' ? L'_' : static_cast<wchar_t>(std::toupper(static_cast<unsigned char>(c)));
-    return name;
 }
 
 // Only the part is asked of the codec (CopyPixels with a rectangle): WIC lets

@@ -65,6 +65,19 @@ TEST(ErrorReport, PartsOfEachKind) {
     }
 }
 
+// Ctrl+C copies what is selected in the message, or else the whole report
+// with the platform's line breaks.
+TEST(ErrorReport, CtrlCCopiesTheSelectionElseTheWholeReport) {
+    const ErrorReport windows =
+        ComposeErrorReport(ExceptionDialogKind::OkCancelDialog, "\"abc\" is an invalid float", "\r\n");
+    EXPECT_EQ(windows.CopiedText(""),
+              "\"abc\" is an invalid float.\r\n\r\nPress OK to ignore and risk data corruption.\r\n"
+              "Press Cancel to kill the program.");
+    EXPECT_EQ(windows.CopiedText("abc"), "abc");
+    const ErrorReport bare = ComposeErrorReport(ExceptionDialogKind::OkMessageBox, "Stop", "\n");
+    EXPECT_EQ(bare.CopiedText(""), "Stop.");
+}
+
 TEST(ErrorReport, StartupFailureNamesTheClass) {
     EXPECT_EQ(FormResourceNotFoundMessage("TKalkulacka"),
               "Form resource TKalkulacka not found. For resourceless forms CreateNew constructor "
