@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTextDocumentFragment>
 #include <QStyle>
 #include <QTextLayout>
 #include <QWindow>
@@ -67,9 +68,10 @@ int NaturalWidth(const QPlainTextEdit& area, const QString& message) {
 // whole report.
 class ReportBox : public QMessageBox {
 public:
-    ReportBox(QWidget* parent, const QString& caption, const QString& message,
-              const QString& closingLines)
-        : QMessageBox(parent) {
+    ReportBox(QWidget* parent, const QString& caption, const ErrorReport& report)
+        : QMessageBox(parent), report_(report) {
+        const QString message = QString::fromStdString(report.Message);
+        const QString closingLines = QString::fromStdString(report.ClosingLines);
         setIcon(QMessageBox::Critical);
         setWindowTitle(caption);
         setTextFormat(Qt::PlainText);  // the message is whatever the user typed
@@ -133,6 +135,7 @@ protected:
         return result;
     }
 
+    // Ctrl+C copies the report (ErrorReport::CopiedText).
     void keyPressEvent(QKeyEvent* event) override {
         if (event->matches(QKeySequence::Copy)) {
             CopyReport();
@@ -141,12 +144,9 @@ protected:
         QMessageBox::keyPressEvent(event);
     }
 
-    // Ctrl+C in the message copies the part selected there, or else the
-    // whole report.
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == messageArea_ && event->type() == QEvent::KeyPress &&
-            static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy) &&
-            !messageArea_->textCursor().hasSelection()) {
+            static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
             CopyReport();
             return true;
         }
@@ -154,7 +154,11 @@ protected:
     }
 
 private:
-    void CopyReport() { QGuiApplication::clipboard()->setText(text()); }
+    void CopyReport() {
+        const QString selected = messageArea_->textCursor().selection().toPlainText();
+        QGuiApplication::clipboard()->setText(
+            QString::fromStdString(report_.CopiedText(selected.toStdString())));
+    }
 
     QScreen* TargetScreen() const {
         QScreen* target = parentWidget() != nullptr ? parentWidget()->screen() : screen();
@@ -212,6 +216,7 @@ private:
         move(placed.Left, placed.Top);
     }
 
+    const ErrorReport& report_;
     QPlainTextEdit* messageArea_ = nullptr;
     QLabel* closing_ = nullptr;
     QSize size_;
@@ -220,8 +225,7 @@ private:
 }  // namespace
 
 bool ShowErrorReportBox(QWidget* parent, const QString& caption, const ErrorReport& report) {
-    ReportBox box(parent, caption, QString::fromStdString(report.Message),
-                  QString::fromStdString(report.ClosingLines));
+    ReportBox box(parent, caption, report);
     if (report.Kind == ExceptionDialogKind::OkMessageBox) {
         box.addButton(QMessageBox::Ok);
         box.exec();

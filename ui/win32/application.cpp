@@ -113,10 +113,6 @@ void Application::HandleException(std::exception_ptr error) noexcept {
     reportPolicy_->HandleException(error);
 }
 
-void Application::StartupFailed(std::exception_ptr error) noexcept {
-    reportPolicy_->StartupFailed(error);
-}
-
 ReportAnswer Application::ShowBox(const ErrorReport& report, const std::string& caption) {
     return ShowErrorReportBox(mainWindow_, caption, report) == ErrorReportAnswer::Ok
                ? ReportAnswer::Ok

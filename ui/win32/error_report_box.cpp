@@ -41,12 +41,11 @@ void CopyToClipboard(HWND owner, const std::wstring& text) {
     CloseClipboard();
 }
 
-// While a report is shown, Ctrl+C copies its whole text, except in the
-// scrolled message where part of it is selected. The hook sees the
-// messages of the box's modal loop, whichever kind of box it is.
+// While a report is shown, Ctrl+C copies it (ErrorReport::CopiedText): the
+// hook sees the messages of the box's modal loop, whichever kind of box it is.
 class CopyOnCtrlC {
 public:
-    explicit CopyOnCtrlC(const std::wstring& report) {
+    explicit CopyOnCtrlC(const ErrorReport& report) {
         report_ = &report;
         hook_ = SetWindowsHookExW(WH_MSGFILTER, &Filter, nullptr, GetCurrentThreadId());
     }
@@ -59,28 +58,33 @@ public:
     CopyOnCtrlC& operator=(const CopyOnCtrlC&) = delete;
 
 private:
-    static bool HasSelection(HWND window) {
+    // The text selected in the scrolled message, if the window is it.
+    static std::wstring SelectedText(HWND window) {
         wchar_t className[16] = {};
         GetClassNameW(window, className, 16);
-        if (lstrcmpiW(className, L"Edit") != 0) return false;
+        if (lstrcmpiW(className, L"Edit") != 0) return {};
         DWORD start = 0, end = 0;
         SendMessageW(window, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
                      reinterpret_cast<LPARAM>(&end));
-        return start != end;
+        std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+        text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(),
+                                                            static_cast<int>(text.size()))));
+        if (start >= end || end > text.size()) return {};
+        return text.substr(start, end - start);
     }
 
     static LRESULT CALLBACK Filter(int code, WPARAM wParam, LPARAM lParam) {
         const auto* message = reinterpret_cast<const MSG*>(lParam);
         if (code >= 0 && report_ != nullptr && message->message == WM_KEYDOWN &&
-            message->wParam == 'C' && GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_MENU) >= 0 &&
-            !HasSelection(message->hwnd)) {
-            CopyToClipboard(GetAncestor(message->hwnd, GA_ROOT), *report_);
+            message->wParam == 'C' && GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_MENU) >= 0) {
+            CopyToClipboard(GetAncestor(message->hwnd, GA_ROOT),
+                            Wide(report_->CopiedText(Utf8(SelectedText(message->hwnd)))));
             return TRUE;
         }
         return CallNextHookEx(hook_, code, wParam, lParam);
     }
 
-    static inline const std::wstring* report_ = nullptr;
+    static inline const ErrorReport* report_ = nullptr;
     static inline HHOOK hook_ = nullptr;
 };
 
@@ -351,7 +355,7 @@ ErrorReportAnswer ShowErrorReportBox(HWND owner, const std::string& caption,
     const bool okOnly = report.Kind == ExceptionDialogKind::OkMessageBox;
     const std::wstring wideCaption = Wide(caption);
     const std::wstring wideText = Wide(report.WholeText());
-    const CopyOnCtrlC copy(wideText);
+    const CopyOnCtrlC copy(report);
 
     HFONT font = CreateMessageFont();
     struct FontOwner {
