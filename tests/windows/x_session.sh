@@ -95,9 +95,10 @@ window() {
 
 # The system controls, which paint themselves: masked out before comparing.
 # The radio buttons size themselves to their caption in whatever font stands
-# in for the designed one: their masks reach to the right edge.
+# in for the designed one: their masks reach to the right edge, and 8 pixels
+# below their designed height of 37.
 masks=(-fill black)
-for box in "392 160 230 37" "396 294 226 37" "396 100 226 37" "396 224 226 37" "72 160 80 23" "72 298 75 25"; do
+for box in "392 160 230 45" "396 294 226 45" "396 100 226 45" "396 224 226 45" "72 160 80 23" "72 298 75 25"; do
   read -r left top width height <<<"$box"
   masks+=(-draw "rectangle $left,$top $((left + width - 1)),$((top + height - 1))")
 done

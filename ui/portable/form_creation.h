@@ -15,11 +15,10 @@ namespace kalkulacka {
 // program ends with kExitCodeStartupFailure, whichever button is pressed.
 template <class Form, class... Arguments>
 void CreateForm(Form*& global, ErrorReportPolicy& reports, Arguments&&... arguments) {
-    global = nullptr;
+    global = nullptr;  // also while the window is being made
     try {
         global = new Form(std::forward<Arguments>(arguments)...);
     } catch (...) {
-        global = nullptr;
         reports.StartupFailed(std::current_exception());
     }
 }
