@@ -133,6 +133,28 @@ private slots:
         QCOMPARE(window->Label3->text(), FromUtf8(ExpectedResult("100", Czk)));
     }
 
+    // Each modifier Qt reports reaches the window's rule: Return with one
+    // held presses nothing, even on the focused button.
+    void enterUnderAModifierPressesNothing_data() {
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Shift") << int(Qt::ShiftModifier);
+        QTest::newRow("Ctrl") << int(Qt::ControlModifier);
+        QTest::newRow("Alt") << int(Qt::AltModifier);
+        QTest::newRow("Meta") << int(Qt::MetaModifier);
+    }
+    void enterUnderAModifierPressesNothing() {
+        QFETCH(int, modifiers);
+        QTest::keyClicks(window->Edit1, QStringLiteral("100"));
+        QTest::mouseClick(window->RadioButton8, Qt::LeftButton);
+        window->Edit1->setFocus();
+        Key(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), window->Prepocitaj);
+        Key(Qt::Key_Return, Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(window->Label3->text(), QString());
+        Key(Qt::Key_Return);
+        QCOMPARE(window->Label3->text(), FromUtf8(ExpectedResult("100", Czk)));
+    }
+
     // Return in the report is its default button, OK.
     void answerReportWithoutMouse() {
         QTest::keyClicks(window->Edit1, QStringLiteral("abc"));
