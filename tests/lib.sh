@@ -27,22 +27,40 @@ skip() {
 # script ends, however it ends; the latest registered runs first. The exit
 # code stays the script's own.
 kalkulacka_exit_commands=()
+kalkulacka_failure_commands=()
 at_exit() {
     kalkulacka_exit_commands=("$*" "${kalkulacka_exit_commands[@]}")
+    kalkulacka_catch_exit
+}
+kalkulacka_catch_exit() {
     trap kalkulacka_run_exit_commands EXIT
     trap 'exit 130' INT
     trap 'exit 143' TERM
 }
 kalkulacka_run_exit_commands() {
     local status=$? command
+    if [ "$status" -ne 0 ]; then
+        for command in "${kalkulacka_failure_commands[@]}"; do
+            eval "$command" || true
+        done
+    fi
     for command in "${kalkulacka_exit_commands[@]}"; do
         eval "$command" || true
     done
     exit "$status"
 }
 
+# at_failure COMMAND...: runs COMMAND when the script ends with an exit code
+# other than 0, before every exit command (so that what it looks at, say the
+# screen, is still there); in the order registered.
+at_failure() {
+    kalkulacka_failure_commands+=("$*")
+    kalkulacka_catch_exit
+}
+
 # make_scratch VARIABLE: a new directory, removed when the script ends; its
-# path goes into VARIABLE.
+# path goes into VARIABLE (declare it first: "declare scratch" or "local
+# scratch", which tells shellcheck where it comes from).
 make_scratch() {
     local scratch_path
     scratch_path=$(mktemp -d "${TMPDIR:-/tmp}/kalkulacka-test.XXXXXX")
@@ -219,8 +237,9 @@ stop_wine() {
 
 # start_under_wine PID_VARIABLE RUN_UNDER_WINE PREFIX PROGRAM [ARGUMENTS...]:
 # starts the Windows program in the background (its exit code is the
-# program's) and puts the process id in PID_VARIABLE. RUN_UNDER_WINE is the
-# build's run-under-wine.
+# program's) and puts the process id in PID_VARIABLE. RUN_UNDER_WINE PREFIX
+# is cmake/run-under-wine and a prefix, or the build's run-under-wine alone,
+# which names its prefix itself.
 start_under_wine() {
     local wine_pid_variable=$1
     shift
@@ -231,4 +250,56 @@ start_under_wine() {
 # windows_path PATH: the Windows name of a Unix path (Wine's drive Z:).
 windows_path() {
     echo "Z:${1//\//\\}"
+}
+
+# What the tests expect to read is written once, in
+# tests/expected/expected_texts.h; these read it from there.
+kalkulacka_expected_texts=$(dirname "${BASH_SOURCE[0]}")/expected/expected_texts.h
+
+# expected_text NAME: the text of the string constant NAME.
+expected_text() {
+    local text
+    text=$(sed -n "s/^inline constexpr std::string_view $1 = \"\(.*\)\";\$/\1/p" "$kalkulacka_expected_texts")
+    [ -n "$text" ] || fail "no text $1 in $kalkulacka_expected_texts"
+    echo "$text"
+}
+
+# expected_result AMOUNT ROW: the result line after pressing Prepocitaj with
+# AMOUNT typed and the currency ROW (Zlote, Dolar, Libra, Czk) chosen.
+expected_result() {
+    local result
+    result=$(awk -F'"' -v amount="$1" -v row=", $2, " '$2 == amount && $3 == row { print $4 }' \
+        "$kalkulacka_expected_texts")
+    [ -n "$result" ] || fail "no expected result for $1 with $2 in $kalkulacka_expected_texts"
+    echo "$result"
+}
+
+# expected_report_text MESSAGE: the whole text of an error report as the
+# window probe prints it, line breaks written as \n.
+expected_report_text() {
+    printf '%s\\n\\n%s\\n%s' "$1" "$(expected_text kReportOkLine)" "$(expected_text kReportCancelLine)"
+}
+
+# designed_box NAME: "LEFT TOP WIDTH HEIGHT" of the component NAME (or of the
+# window, Kalkulacka) as the stored description ui/unit1.ui places it.
+kalkulacka_description=$(dirname "${BASH_SOURCE[0]}")/../ui/unit1.ui
+designed_box() {
+    local box
+    box=$(awk -v name="$1" '
+        index($0, "name=\"" name "\"") { found = 1; next }
+        found && /<(x|y|width|height)>/ { gsub(/[^0-9-]/, ""); value[++count] = $0 }
+        count == 4 { print value[1], value[2], value[3], value[4]; exit }' "$kalkulacka_description")
+    [ -n "$box" ] || fail "no component $1 in $kalkulacka_description"
+    echo "$box"
+}
+
+# click_on_component CLIENT_X CLIENT_Y NAME: a click on the component NAME of
+# the calculator whose client area is at CLIENT_X,CLIENT_Y on the screen, 20
+# pixels in from its stored box's left edge and half-way down: on the entry,
+# on the button, on a radio button's mark or caption.
+click_on_component() {
+    local left top height
+    read -r left top _ height <<<"$(designed_box "$3")"
+    point_at $(($1 + left + 20)) $(($2 + top + height / 2))
+    xdotool click 1
 }

@@ -310,6 +310,6 @@ private:
     QTemporaryDir folder_;
 };
 
-static const bool registered = RegisterTest<EndingTest>("ending");
+static const bool registered = RegisterTest<EndingTest>();
 
 #include "ending_test.moc"
