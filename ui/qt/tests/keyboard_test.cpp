@@ -155,6 +155,24 @@ private slots:
         QCOMPARE(window->Label3->text(), FromUtf8(ExpectedResult("100", Czk)));
     }
 
+    // Back from another window, the focus is where the user left it, as it
+    // was: the entry's text is not selected as when it is reached with Tab.
+    void focusComesBackFromAnotherWindow() {
+        QTest::keyClicks(window->Edit1, QStringLiteral("100"));
+        for (QWidget* left : {static_cast<QWidget*>(window->Edit1),
+                              static_cast<QWidget*>(window->Prepocitaj)}) {
+            left->setFocus();
+            QWidget other;
+            other.show();
+            other.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&other));
+            window->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(window.get()));
+            QCOMPARE(QApplication::focusWidget(), left);
+            QCOMPARE(window->Edit1->selectedText(), QString());
+        }
+    }
+
     // Return in the report is its default button, OK.
     void answerReportWithoutMouse() {
         QTest::keyClicks(window->Edit1, QStringLiteral("abc"));
