@@ -2,9 +2,11 @@
 #pragma once
 // What a window built from its stored description does with the user's
 // actions, whatever toolkit shows it: the click handlers it binds, what a
-// click, Enter and the arrow keys do, where the focus starts, which radio
-// button is a tab stop, and where an escaped error goes. The toolkit builds
-// the widgets, delivers the events here and shows what the view is told.
+// click, Enter and the arrow keys do (and under which modifiers), where the
+// focus starts and where it returns when the user comes back to the window,
+// which radio button is a tab stop, and where an escaped error goes. The
+// toolkit builds the widgets, delivers the events here and shows what the
+// view is told.
 
 #include <functional>
 #include <map>
