@@ -14,12 +14,22 @@ SKIP_CODE=77
 # commands registered with at_exit still run).
 fail() {
     echo "FAIL $*" >&2
+    kalkulacka_said_why=1
     exit 1
 }
+
+# A script that ends with another exit code than 0 without a FAIL or SKIP
+# (a command failing under errexit, an unset variable under nounset) says
+# with what command it ended, on the standard error it had when it sourced
+# this file: the command's own may have gone to /dev/null, and the exit
+# commands then write there too.
+kalkulacka_said_why=
+exec {kalkulacka_error_output}>&2
 
 # skip MESSAGE...: says why and ends the script as skipped.
 skip() {
     echo "SKIP $*"
+    kalkulacka_said_why=1
     exit "$SKIP_CODE"
 }
 
@@ -38,7 +48,10 @@ kalkulacka_catch_exit() {
     trap 'exit 143' TERM
 }
 kalkulacka_run_exit_commands() {
-    local status=$? command
+    local status=$? last_command=$BASH_COMMAND command
+    if [ "$status" -ne 0 ] && [ -z "$kalkulacka_said_why" ]; then
+        echo "FAIL ended with exit code $status at: $last_command" >&"$kalkulacka_error_output"
+    fi
     if [ "$status" -ne 0 ]; then
         for command in "${kalkulacka_failure_commands[@]}"; do
             eval "$command" || true
@@ -211,15 +224,18 @@ wait_for_window() {
 
 # press_in_window WINDOW KEY...: presses the keys in the window, with the
 # pointer over it and the input focus in it. With no window manager, keys go
-# to the window under the pointer.
+# to the window under the pointer. Status 1 when the window is gone (or goes
+# meanwhile).
 press_in_window() {
-    local window=$1 X Y WIDTH HEIGHT
+    local window=$1 geometry X='' Y='' WIDTH='' HEIGHT=''
     shift
     # shellcheck disable=SC2034 # the geometry's screen number, unused
     local SCREEN
-    eval "$(xdotool getwindowgeometry --shell "$window")"
+    geometry=$(xdotool getwindowgeometry --shell "$window" 2>/dev/null) || return 1
+    eval "$geometry"
+    [ -n "$X" ] && [ -n "$Y" ] && [ -n "$WIDTH" ] && [ -n "$HEIGHT" ] || return 1
     point_at $((X + WIDTH / 2)) $((Y + HEIGHT / 2))
-    xdotool windowfocus --sync "$window"
+    xdotool windowfocus --sync "$window" || return 1
     xdotool key "$@"
 }
 

@@ -51,7 +51,7 @@ absent() { [ ! -e "$1" ]; }
 copy_runs() {
   local pid
   for pid in $(pgrep -f 'Kalkulacka-[0-9]+\.tmp\\uninstall\.exe'); do
-    tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$prefix" && return 0
+    tr '\0' '\n' 2>/dev/null <"/proc/$pid/environ" | grep -qxF "WINEPREFIX=$prefix" && return 0
   done
   return 1
 }
@@ -115,13 +115,16 @@ uninstall_interactively() {
   wait_until --while-running "$uninstall_pid" 240 "the uninstall removed kalkulacka.exe" absent "$folder/kalkulacka.exe"
 }
 # close_page: presses Close (enabled once the uninstall is done) until the
-# uninstaller ends; its exit code in code.
+# uninstaller ends; its exit code in code. A press while Close is still
+# disabled is lost: pressed again when the uninstaller has not ended a
+# second later. Its window may go between any two steps of a press (the
+# press then fails), and its process ends some time after its window.
 close_page() {
   local deadline=$((SECONDS + 180))
-  while kill -0 "$uninstall_pid" 2>/dev/null; do
+  until kalkulacka_ended "$uninstall_pid"; do
     [ $SECONDS -lt $deadline ] || fail "the uninstaller did not close within 180 s"
-    press_in_window "$page" Return 2>/dev/null || true
-    sleep 1
+    press_in_window "$page" Return || true
+    poll 1 kalkulacka_ended "$uninstall_pid" || true
   done
   wait_for_end 180 "$uninstall_pid" code "the uninstaller"
 }
