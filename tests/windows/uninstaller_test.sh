@@ -237,7 +237,12 @@ echo "ok   an install right after the uninstall: all its files stay"
 # --- An install while the uninstall's window is still open: it waits.
 fresh_install
 uninstall_interactively
-wait_until 120 "a copy of the uninstaller waits" copy_runs
+# The copy waits once it has made its plug-ins folder: three private
+# folders then, the uninstaller's, the copy's and the copy's plug-ins one.
+# (An install started while the copy still makes its own would take part
+# in that.)
+copy_waits() { copy_runs && [ "$(private_folders | wc -l)" = 3 ]; }
+wait_until 120 "a copy of the uninstaller waits" copy_waits
 before_install=$(private_folders)
 run_under_wine "$setup" /S &
 setup_pid=$!
@@ -249,7 +254,7 @@ wait_until --while-running "$setup_pid" 120 "the install started" install_starte
 if poll 5 kalkulacka_ended "$setup_pid"; then
   code=0
   wait "$setup_pid" || code=$?
-  fail "the install during the uninstall did not wait: it ended with exit code $code"
+  fail "the install during the uninstall did not wait: it ended with exit code $code; private folders: $(private_folders | tr '\n' ' ')"
 fi
 [ ! -e "$folder/kalkulacka.exe" ] || fail "the install during the uninstall wrote kalkulacka.exe"
 close_page
