@@ -52,21 +52,9 @@ BigInteger BigInteger::FromDecimalDigits(std::string_view digits) {
     return result;
 }
 
-BigInteger BigInteger::PowerOfFive(int exponent) {
-    BigInteger result(1);
-    result.MultiplyByPowerOfFive(exponent);
-    return result;
-}
-
 int BigInteger::BitLength() const {
     if (size_ == 0) return 0;
     return (size_ - 1) * 32 + std::bit_width(limbs_[size_ - 1]);
-}
-
-bool BigInteger::Bit(int position) const {
-    const int limb = position / 32;
-    if (position < 0 || limb >= size_) return false;
-    return ((limbs_[limb] >> (position % 32)) & 1u) != 0;
 }
 
 std::uint64_t BigInteger::BitsAt(int position, int count) const {
@@ -128,10 +116,6 @@ void BigInteger::MultiplyBy(std::uint32_t factor) {
     }
 }
 
-void BigInteger::MultiplyBy(const BigInteger& factor) {
-    MultiplyByLimbs({factor.limbs_.data(), static_cast<std::size_t>(factor.size_)});
-}
-
 void BigInteger::MultiplyByLimbs(std::span<const std::uint32_t> factor) {
     const int factorSize = static_cast<int>(factor.size());
     if (IsZero() || factorSize == 0) {
@@ -142,8 +126,7 @@ void BigInteger::MultiplyByLimbs(std::span<const std::uint32_t> factor) {
     // Schoolbook, the longer operand in the inner loop: each limb of the
     // shorter times the whole longer, added in at its place. A limb product
     // plus two limbs, (2^32 - 1)^2 + 2 (2^32 - 1), is 2^64 - 1 at most, so
-    // the 64-bit sum never overflows. The product is formed apart: factor
-    // may be this value's own limbs.
+    // the 64-bit sum never overflows.
     std::span<const std::uint32_t> shorter(limbs_.data(), static_cast<std::size_t>(size_));
     std::span<const std::uint32_t> longer = factor;
     if (shorter.size() > longer.size()) std::swap(shorter, longer);
@@ -162,11 +145,6 @@ void BigInteger::MultiplyByLimbs(std::span<const std::uint32_t> factor) {
     product.size_ = size_ + factorSize;
     product.Trim();
     *this = product;
-}
-
-void BigInteger::MultiplyByPowerOfTen(int exponent) {
-    MultiplyByPowerOfFive(exponent);
-    ShiftLeft(exponent);
 }
 
 void BigInteger::MultiplyByPowerOfFive(int exponent) {
@@ -205,17 +183,6 @@ void BigInteger::ShiftLeft(int bits) {
     Trim();
 }
 
-void BigInteger::Subtract(const BigInteger& smaller) {
-    std::int64_t borrow = 0;
-    for (int i = 0; i < size_; ++i) {
-        std::int64_t difference = std::int64_t{limbs_[i]} - borrow;
-        if (i < smaller.size_) difference -= smaller.limbs_[i];
-        borrow = difference < 0 ? 1 : 0;
-        limbs_[i] = static_cast<std::uint32_t>(difference + (borrow << 32));
-    }
-    Trim();
-}
-
 std::uint32_t BigInteger::DivideBy(std::uint32_t divisor) {
     std::uint64_t remainder = 0;
     for (int i = size_ - 1; i >= 0; --i) {
@@ -248,71 +215,6 @@ int Compare(const BigInteger& left, const BigInteger& right) {
         if (left.limbs_[i] != right.limbs_[i]) return left.limbs_[i] < right.limbs_[i] ? -1 : 1;
     }
     return 0;
-}
-
-bool Divide(const BigInteger& dividend, const BigInteger& divisor, BigInteger& quotient) {
-    quotient = BigInteger();
-    if (divisor.size_ == 1) {
-        quotient = dividend;
-        return quotient.DivideBy(divisor.limbs_[0]) != 0;
-    }
-    if (Compare(dividend, divisor) < 0) return !dividend.IsZero();
-    // Schoolbook long division a limb at a time (Knuth's algorithm D). Both
-    // are first shifted so that the divisor's top limb has its top bit set:
-    // then the quotient limb estimated from the top two limbs of the
-    // remainder and the divisor's top limb is at most 2 too large, and the
-    // test against the divisor's second limb leaves it at most 1 too large.
-    const int n = divisor.size_;
-    const int m = dividend.size_ - n;
-    const int normalization = std::countl_zero(divisor.limbs_[n - 1]);
-    BigInteger normalizedDivisor = divisor;
-    normalizedDivisor.ShiftLeft(normalization);
-    BigInteger remainder = dividend;
-    remainder.ShiftLeft(normalization);
-    remainder.CheckCapacity(m + n + 1);
-    // The shifted dividend may or may not have gained a limb; give it m + n + 1.
-    std::fill(remainder.limbs_.begin() + remainder.size_, remainder.limbs_.begin() + m + n + 1, 0u);
-    const std::uint32_t* v = normalizedDivisor.limbs_.data();
-    std::uint32_t* u = remainder.limbs_.data();
-    constexpr std::uint64_t kBase = std::uint64_t{1} << 32;
-    for (int j = m; j >= 0; --j) {
-        const std::uint64_t top = (std::uint64_t{u[j + n]} << 32) | u[j + n - 1];
-        std::uint64_t estimate = top / v[n - 1];
-        std::uint64_t rest = top % v[n - 1];
-        while (estimate >= kBase || estimate * v[n - 2] > ((rest << 32) | u[j + n - 2])) {
-            --estimate;
-            rest += v[n - 1];
-            if (rest >= kBase) break;
-        }
-        // u[j .. j + n] -= estimate * v, with a final borrow meaning the
-        // estimate was still one too large.
-        std::uint64_t carry = 0;
-        std::int64_t borrow = 0;
-        for (int i = 0; i < n; ++i) {
-            const std::uint64_t product = estimate * v[i] + carry;
-            carry = product >> 32;
-            const std::int64_t difference = static_cast<std::int64_t>(u[i + j]) - borrow -
-                                            static_cast<std::int64_t>(product & 0xFFFFFFFFu);
-            u[i + j] = static_cast<std::uint32_t>(difference);
-            borrow = difference < 0 ? 1 : 0;
-        }
-        const std::int64_t topDifference =
-            static_cast<std::int64_t>(u[j + n]) - borrow - static_cast<std::int64_t>(carry);
-        u[j + n] = static_cast<std::uint32_t>(topDifference);
-        if (topDifference < 0) {
-            --estimate;
-            std::uint64_t sum = 0;
-            for (int i = 0; i < n; ++i) {
-                sum = std::uint64_t{u[i + j]} + v[i] + (sum >> 32);
-                u[i + j] = static_cast<std::uint32_t>(sum);
-            }
-            u[j + n] = static_cast<std::uint32_t>(u[j + n] + (sum >> 32));
-        }
-        quotient.limbs_[j] = static_cast<std::uint32_t>(estimate);
-    }
-    quotient.size_ = m + 1;
-    quotient.Trim();
-    return std::any_of(u, u + n, [](std::uint32_t limb) { return limb != 0; });
 }
 
 void BigInteger::Trim() {

@@ -27,22 +27,17 @@ public:
 
     // A run of ASCII digits, most significant first.
     static BigInteger FromDecimalDigits(std::string_view digits);
-    static BigInteger PowerOfFive(int exponent);
 
     bool IsZero() const { return size_ == 0; }
     int BitLength() const;
-    bool Bit(int position) const;
     // count (at most 64) bits starting at position, as an integer.
     std::uint64_t BitsAt(int position, int count) const;
     bool AnyBitBelow(int position) const;
 
     void Add(std::uint32_t value);
     void MultiplyBy(std::uint32_t factor);
-    void MultiplyBy(const BigInteger& factor);
-    void MultiplyByPowerOfTen(int exponent);
     void MultiplyByPowerOfFive(int exponent);
     void ShiftLeft(int bits);
-    void Subtract(const BigInteger& smaller);
     // Replaces the value by the quotient and returns the remainder.
     std::uint32_t DivideBy(std::uint32_t divisor);
 
@@ -50,10 +45,6 @@ public:
     std::string ToDecimalDigits() const;
 
     friend int Compare(const BigInteger& left, const BigInteger& right);
-
-    // dividend = quotient * divisor + remainder; returns whether the
-    // remainder is non-zero. divisor must not be zero.
-    friend bool Divide(const BigInteger& dividend, const BigInteger& divisor, BigInteger& quotient);
 
 private:
     static constexpr int kCapacityLimbs = kCapacityBits / 32;

@@ -5,32 +5,10 @@
 
 namespace kalkulacka {
 
-namespace {
-
-// A UInt128 seen through the few questions the rounding asks of a BigInteger.
-class WideBits {
-public:
-    explicit WideBits(const UInt128& value) : value_(value) {}
-    int BitLength() const { return BitWidth(value_); }
-    std::uint64_t BitsAt(int position, int count) const {
-        if (position >= 128) return 0;
-        const std::uint64_t bits = ShiftRight(value_, position).Low;
-        return count < 64 ? bits & ((std::uint64_t{1} << count) - 1) : bits;
-    }
-    bool Bit(int position) const {
-        return position < 128 && (ShiftRight(value_, position).Low & 1u) != 0;
-    }
-    bool AnyBitBelow(int position) const { return AnyLowBit(value_, position); }
-
-private:
-    UInt128 value_;
-};
-
-template <typename Significand>
-BinaryValue Round(const Significand& significand, bool fractionBelow, int exponent,
-                  const BinaryFormat& format) {
+BinaryValue RoundToFormat(const UInt128& significand, bool fractionBelow, int exponent,
+                          const BinaryFormat& format) {
     BinaryValue result;
-    const int length = significand.BitLength();
+    const int length = BitWidth(significand);
     if (length == 0) return result;  // callers never pass a fraction alone
 
     // Keep the top MantissaBits bits, or fewer where the exponent would fall
@@ -45,14 +23,14 @@ BinaryValue Round(const Significand& significand, bool fractionBelow, int expone
     int resultExponent = targetExponent;
     if (dropped <= 0) {
         // Everything fits: the value is exact.
-        mantissa = significand.BitsAt(0, length) << -dropped;
+        mantissa = significand.Low << -dropped;  // length <= MantissaBits <= 64
     } else {
         const int kept = std::max(0, length - dropped);
-        mantissa = kept == 0 ? 0 : significand.BitsAt(dropped, kept);
+        mantissa = kept == 0 ? 0 : ShiftRight(significand, dropped).Low;
         // Round half to even: the first dropped bit is the half; anything
         // below it, in the integer or in the fraction, puts us above the half.
-        const bool half = significand.Bit(dropped - 1);
-        const bool aboveHalf = significand.AnyBitBelow(dropped - 1) || fractionBelow;
+        const bool half = dropped <= 128 && (ShiftRight(significand, dropped - 1).Low & 1u) != 0;
+        const bool aboveHalf = AnyLowBit(significand, dropped - 1) || fractionBelow;
         if (half && (aboveHalf || (mantissa & 1u) != 0)) {
             if (mantissa == largestMantissa) {
                 // Carry out of the top bit: 0b11...1 + 1 = 2^MantissaBits.
@@ -72,21 +50,9 @@ BinaryValue Round(const Significand& significand, bool fractionBelow, int expone
     return result;
 }
 
-}  // namespace
-
-BinaryValue RoundToFormat(const BigInteger& significand, bool fractionBelow, int exponent,
-                          const BinaryFormat& format) {
-    return Round(significand, fractionBelow, exponent, format);
-}
-
-BinaryValue RoundToFormat(const UInt128& significand, bool fractionBelow, int exponent,
-                          const BinaryFormat& format) {
-    return Round(WideBits(significand), fractionBelow, exponent, format);
-}
-
 BinaryValue RoundToFormat(const BinaryValue& value, const BinaryFormat& format) {
     if (value.kind != BinaryValue::Kind::Finite || value.Mantissa == 0) return value;
-    BinaryValue result = Round(WideBits(UInt128{0, value.Mantissa}), false, value.Exponent, format);
+    BinaryValue result = RoundToFormat(UInt128{0, value.Mantissa}, false, value.Exponent, format);
     result.Negative = value.Negative;
     return result;
 }

@@ -5,7 +5,6 @@
 
 #include <cstdint>
 
-#include "big_integer.h"
 #include "wide_integer.h"
 
 namespace kalkulacka {
@@ -39,9 +38,6 @@ struct BinaryValue {
 // to even, where 0 <= f < 1 and f > 0 exactly when fractionBelow is set.
 // Values beyond the largest finite one after rounding become infinity;
 // tiny ones become subnormal or zero. The sign is the caller's.
-BinaryValue RoundToFormat(const BigInteger& significand, bool fractionBelow, int exponent,
-                          const BinaryFormat& format);
-
 BinaryValue RoundToFormat(const UInt128& significand, bool fractionBelow, int exponent,
                           const BinaryFormat& format);
 
