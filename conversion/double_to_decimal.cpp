@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "double_to_decimal.h"
 
-#include <array>
 #include <bit>
 #include <cassert>
 #include <cstddef>
@@ -19,6 +18,12 @@ namespace {
 
 constexpr std::size_t kFirstStageDigits = 17;
 constexpr std::size_t kShownDigits = 15;
+
+// The decimal exponent of the leading digit of a value of b bits, or one
+// less: floor(log10(2^(b - 1))).
+int LeadingPowerOfTen(const BinaryValue& value) {
+    return FloorLog10OfPowerOfTwo(std::bit_width(value.Mantissa) + value.Exponent - 1);
+}
 
 // Shortens digits (value = digits * 10^exponent) to count digits, adjusting
 // the exponent; roundUp decides from the digit after the kept ones and
@@ -42,9 +47,7 @@ void Shorten(std::string& digits, int& exponent, std::size_t count, RoundUp roun
 // 10^exponent rounds like the exact value. False when the value is too large
 // or too small for this (beyond about 10^19 or below 10^-2).
 bool LeadingDigits(const BinaryValue& value, std::string& digits, int& exponent) {
-    // floor(log10(2^(bits - 1))) by a fixed-point log10(2); exact for |bits| < 1650.
-    const int bits = std::bit_width(value.Mantissa) + value.Exponent;
-    const int lowerPowerOfTen = ((bits - 1) * 78913) >> 18;
+    const int lowerPowerOfTen = LeadingPowerOfTen(value);
     // value * 10^scale has 18 or 19 integer digits, less than 2^64.
     const int scale = 17 - lowerPowerOfTen;
     if (scale < 0 || scale > 19 || value.Exponent <= -128 || value.Exponent > 11) return false;
@@ -75,8 +78,7 @@ bool LeadingDigits(const BinaryValue& value, std::string& digits, int& exponent)
 // inexact. The big integer holds m * 5^scale, about 800 bits at most, where
 // writing the whole expansion of m * 2^e would take hundreds of digits.
 bool SmallValueDigits(const BinaryValue& value, std::string& digits, int& exponent) {
-    const int bits = std::bit_width(value.Mantissa) + value.Exponent;
-    const int lowerPowerOfTen = ((bits - 1) * 78913) >> 18;
+    const int lowerPowerOfTen = LeadingPowerOfTen(value);
     const int scale = 17 - lowerPowerOfTen;
     if (value.Exponent >= 0 || scale < 0) return false;
     const int shift = -value.Exponent - scale;
@@ -95,26 +97,6 @@ bool SmallValueDigits(const BinaryValue& value, std::string& digits, int& expone
     return true;
 }
 
-// A 192-bit unsigned integer, least significant word first.
-using UInt192 = std::array<std::uint64_t, 3>;
-
-UInt192 MultiplyByReciprocal(std::uint64_t left, const UInt128& right) {
-    const UInt128 low = MultiplyWide(left, right.Low);
-    const UInt128 high = MultiplyWide(left, right.High);
-    const std::uint64_t middle = low.High + high.Low;
-    return {low.Low, middle, high.High + (middle < low.High ? 1 : 0)};
-}
-
-// The 64 bits of value from position up (zeros above the top), for
-// 0 <= position < 192.
-std::uint64_t BitsFrom(const UInt192& value, int position) {
-    const int word = position / 64;
-    const int offset = position % 64;
-    std::uint64_t bits = value[word] >> offset;
-    if (offset != 0 && word + 1 < 3) bits |= value[word + 1] << (64 - offset);
-    return bits;
-}
-
 // The same 18 or 19 leading digits and sticky "1" for a value too large for
 // 128 bits. With k = lowerPowerOfTen - 17, the digits are those of the
 // quotient V = m * 2^e / 10^k = m * 2^(e - k) / 5^k, which has 18 or 19
@@ -127,14 +109,13 @@ std::uint64_t BitsFrom(const UInt192& value, int position) {
 // floor(A) and it is inexact. Otherwise V may be an integer (10^22 is), and
 // the exact path decides.
 bool LargeValueDigits(const BinaryValue& value, std::string& digits, int& exponent) {
-    const int bits = std::bit_width(value.Mantissa) + value.Exponent;
-    const int lowerPowerOfTen = ((bits - 1) * 78913) >> 18;
+    const int lowerPowerOfTen = LeadingPowerOfTen(value);
     const int k = lowerPowerOfTen - 17;
     if (value.Exponent <= 0 || k < 1 || k > kLargestReciprocalExponent) return false;
     const int shift = k + PowerOfFiveBitLength(k) + 127 - value.Exponent;
     // 10^17 <= A < 2^64 and m * R < 2^192 bound the shift.
     assert(shift >= 64 && shift < 192);
-    const UInt192 product = MultiplyByReciprocal(value.Mantissa, kReciprocalPowersOfFive[k]);
+    const UInt192 product = MultiplyWide(value.Mantissa, kReciprocalPowersOfFive[k]);
     const std::uint64_t fractionTop63 = BitsFrom(product, shift - 63) & ~(std::uint64_t{1} << 63);
     if (fractionTop63 == 0) return false;
     digits = std::to_string(BitsFrom(product, shift));

@@ -23,10 +23,7 @@ EnclosedRounding RoundByEnclosure(const UInt128& digits, int exponent) {
     // digits * 10^q = N * 2^-z * 5^q * 2^q, N = digits * 2^z normalised to
     // 127 bits: N * (L + 3) then stays below 2^256.
     const int z = 127 - BitWidth(digits);
-    const UInt128 normalized =
-        z >= 64  ? UInt128{digits.Low << (z - 64), 0}
-        : z == 0 ? digits
-                 : UInt128{(digits.High << z) | (digits.Low >> (64 - z)), digits.Low << z};
+    const UInt128 normalized = ShiftLeft(digits, z);
     const PowerOfFiveEnclosure power = EnclosePowerOfFive(exponent);
     const int binaryExponent = power.BinaryExponent + exponent - z;
 

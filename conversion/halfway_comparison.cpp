@@ -29,35 +29,6 @@ constexpr int kLargestWordPowerOfFive = kPowerOfFiveStep - 1;  // 5^26
            above.Exponent == exponent;
 }
 
-// value << shift for 0 <= shift < 256, where the result fits.
-UInt256 ShiftLeftWide(const UInt256& value, int shift) {
-    UInt256 result = value;
-    for (; shift >= 64; shift -= 64) {
-        result = {{result.High.Low, result.Low.High}, {result.Low.Low, 0}};
-    }
-    if (shift == 0) return result;
-    const auto join = [shift](std::uint64_t high, std::uint64_t low) {
-        return (high << shift) | (low >> (64 - shift));
-    };
-    return {{join(result.High.High, result.High.Low), join(result.High.Low, result.Low.High)},
-            {join(result.Low.High, result.Low.Low), result.Low.Low << shift}};
-}
-
-int BitWidth(const UInt256& value) {
-    return value.High.High != 0 || value.High.Low != 0 ? 128 + BitWidth(value.High)
-                                                       : BitWidth(value.Low);
-}
-
-int Compare(const UInt256& left, const UInt256& right) {
-    const std::uint64_t leftWords[] = {left.High.High, left.High.Low, left.Low.High, left.Low.Low};
-    const std::uint64_t rightWords[] = {right.High.High, right.High.Low, right.Low.High,
-                                        right.Low.Low};
-    for (int i = 0; i < 4; ++i) {
-        if (leftWords[i] != rightWords[i]) return leftWords[i] < rightWords[i] ? -1 : 1;
-    }
-    return 0;
-}
-
 // The comparison below in 256 bits, where 5^|exponent| is one of the stored
 // word-sized powers (|exponent| <= 26, where all exact ties but those of
 // 10^27 and 10^-27 .. 10^-41 lie); nothing where the sides cannot be brought
@@ -67,7 +38,7 @@ std::optional<int> CompareWithHalfwayWide(const UInt128& digits, int exponent,
     if (exponent < -kLargestWordPowerOfFive || exponent > kLargestWordPowerOfFive) {
         return std::nullopt;
     }
-    UInt128 halfwayOdd = ShiftLeft(mantissa, 1);
+    UInt128 halfwayOdd = ShiftLeft(UInt128{0, mantissa}, 1);
     halfwayOdd.Low |= 1;
     const UInt128 power{0, kSmallPowersOfFive[exponent < 0 ? -exponent : exponent]};
     // As in the big-integer comparison: the power of five joins the numeral
@@ -80,7 +51,7 @@ std::optional<int> CompareWithHalfwayWide(const UInt128& digits, int exponent,
     UInt256& shifted = shift >= 0 ? value : halfway;
     const long long distance = shift >= 0 ? shift : -shift;
     if (distance + BitWidth(shifted) > 256) return std::nullopt;
-    shifted = ShiftLeftWide(shifted, static_cast<int>(distance));
+    shifted = ShiftLeft(shifted, static_cast<int>(distance));
     return Compare(value, halfway);
 }
 

@@ -26,21 +26,17 @@ PowerOfFiveEnclosure EnclosePowerOfFive(int q) {
     // 5^q = (T + theta) * F * 2^e with F = 5^rest exact, so 5^q lies in
     // [U, U + F) * 2^e where U = T * F has 192 bits.
     const std::uint64_t factor = kSmallPowersOfFive[rest];
-    const UInt128 low = MultiplyWide(entry.Significand.Low, factor);
-    UInt128 high = MultiplyWide(entry.Significand.High, factor);
-    high.Low += low.High;
-    if (high.Low < low.High) ++high.High;
+    const UInt192 product = MultiplyWide(factor, entry.Significand);
     // U >= 2^127 * F, so U has s = bit length of its top word more bits than
     // 128, and F < 2^(s + 1). Keeping U's top 128 bits, L = floor(U / 2^s),
     // leaves U + F < (L + 1) * 2^s + 2^(s + 1) = (L + 3) * 2^s.
     // F <= 5^26 < 2^61 and T >= 2^127, F >= 5, so 2 <= s <= 61.
-    const int shift = std::bit_width(high.High);
+    const int shift = std::bit_width(product.High);
     assert(shift >= 2 && shift <= 61 && static_cast<int>(std::bit_width(factor)) <= shift + 1);
-    const UInt128 lower{(high.High << (64 - shift)) | (high.Low >> shift),
-                        (high.Low << (64 - shift)) | (low.Low >> shift)};
+    const UInt128 lower{BitsFrom(product, shift + 64), BitsFrom(product, shift)};
     assert((lower.High >> 63) == 1);
     // Exact when T was and U lost no bits to the shift.
-    const bool exact = exactEntry && (low.Low << (64 - shift)) == 0;
+    const bool exact = exactEntry && (product.Low << (64 - shift)) == 0;
     return {lower, entry.BinaryExponent + shift, exact};
 }
 

@@ -6,7 +6,6 @@
 // length of 5^k, so each lies strictly between 2^127 and 2^128.
 
 #include <array>
-#include <bit>
 
 #include "wide_integer.h"
 
@@ -15,9 +14,5 @@ namespace kalkulacka {
 inline constexpr int kLargestReciprocalExponent = 291;
 
 extern const std::array<UInt128, kLargestReciprocalExponent + 1> kReciprocalPowersOfFive;
-
-// The bit length of 5^k: floor(k * log2(5)) + 1, by a fixed-point log2(5)
-// (1217359 / 2^19) exact for 0 <= k <= 3528.
-constexpr int PowerOfFiveBitLength(int k) { return ((k * 1217359) >> 19) + 1; }
 
 }  // namespace kalkulacka

@@ -78,14 +78,10 @@ BinaryValue DivideByPowerOfTen(std::uint64_t significand, int j) {
     //   m * R / 2^(b + 63) = N / 5^j + m * e / 2^(b + 63),
     // and m * e / 2^(b + 63) < 2^(1 - b) <= 1/4 as b >= 3, so
     // Q' = floor(m * R / 2^(b + 63)) is Q or Q + 1.
-    const UInt128& reciprocal = kReciprocalPowersOfFive[static_cast<std::size_t>(j)];
-    const UInt128 low = MultiplyWide(m, reciprocal.Low);
-    UInt128 high = MultiplyWide(m, reciprocal.High);
-    // m * R = high * 2^64 + low; its lowest word lies wholly below the
-    // shift of b + 63 >= 66 bits, so only the carry out of it counts.
-    high.Low += low.High;
-    if (high.Low < low.High) ++high.High;
-    UInt128 quotient = ShiftRight(high, b - 1);
+    const UInt192 product =
+        MultiplyWide(m, kReciprocalPowersOfFive[static_cast<std::size_t>(j)]);
+    // The shift of b + 63 >= 66 bits leaves the lowest word out.
+    UInt128 quotient = ShiftRight(UInt128{product.High, product.Middle}, b - 1);
 
     // N - Q' * 5^j is the remainder r = N - Q * 5^j in [0, 5^j) when Q' = Q,
     // and r - 5^j in [-5^j, 0) when Q' = Q + 1. Either lies within 2^61 of

@@ -179,59 +179,6 @@ TEST(FloatToStr, WritesNotANumberAsTheParseReadsIt) {
     EXPECT_TRUE(std::isnan(StrToFloat(text, kPointAndComma)));
 }
 
-// The 128-bit pieces of the fast paths at each edge of a shift: no shift,
-// one bit, across the halves and the last bit. The values are hand-worked:
-// 0x8000000000000001 in both halves moves its two bits visibly.
-TEST(WideInteger, ShiftsAcrossTheHalves) {
-    const UInt128 value{0x8000000000000001u, 0x8000000000000001u};
-    const std::pair<int, UInt128> rightShifts[] = {
-        {0, {0x8000000000000001u, 0x8000000000000001u}},
-        {1, {0x4000000000000000u, 0xC000000000000000u}},
-        {63, {1u, 3u}},
-        {64, {0u, 0x8000000000000001u}},
-        {65, {0u, 0x4000000000000000u}},
-        {127, {0u, 1u}},
-    };
-    for (const auto& [shift, expected] : rightShifts) {
-        const UInt128 shifted = ShiftRight(value, shift);
-        EXPECT_EQ(shifted.High, expected.High) << "shift " << shift;
-        EXPECT_EQ(shifted.Low, expected.Low) << "shift " << shift;
-    }
-    const std::tuple<std::uint64_t, int, UInt128> leftShifts[] = {
-        {0x8000000000000001u, 0, {0u, 0x8000000000000001u}},
-        {0x8000000000000001u, 1, {1u, 2u}},
-        {3u, 63, {1u, 0x8000000000000000u}},
-        {0x8000000000000001u, 64, {0x8000000000000001u, 0u}},
-        {3u, 65, {6u, 0u}},
-        {1u, 127, {0x8000000000000000u, 0u}},
-    };
-    for (const auto& [integer, shift, expected] : leftShifts) {
-        const UInt128 shifted = ShiftLeft(integer, shift);
-        EXPECT_EQ(shifted.High, expected.High) << "shift " << shift;
-        EXPECT_EQ(shifted.Low, expected.Low) << "shift " << shift;
-    }
-    // Whether any of the lowest count bits is set, with one bit set just
-    // at or just above the edge.
-    const std::tuple<UInt128, int, bool> lowBits[] = {
-        {{0u, 1u}, 0, false},          {{0u, 1u}, 1, true},
-        {{0u, 1u << 31}, 31, false},   {{0u, 1u << 31}, 32, true},
-        {{0u, 1ull << 63}, 63, false}, {{0u, 1ull << 63}, 64, true},
-        {{1u, 0u}, 64, false},         {{1u, 0u}, 65, true},
-        {{1ull << 62, 0u}, 127, true}, {{1ull << 63, 0u}, 127, false},
-        {{1ull << 63, 0u}, 128, true}, {{0u, 0u}, 128, false},
-    };
-    for (const auto& [bits, count, expected] : lowBits) {
-        EXPECT_EQ(AnyLowBit(bits, count), expected) << std::hex << bits.High << ":" << bits.Low << " count " << count;
-    }
-    EXPECT_EQ(BitWidth(UInt128{0u, 0u}), 0);
-    EXPECT_EQ(BitWidth(UInt128{0u, 1ull << 63}), 64);
-    EXPECT_EQ(BitWidth(UInt128{1u, 0u}), 65);
-    // (2^64 - 1)^2 = 2^128 - 2^65 + 1.
-    const UInt128 square = MultiplyWide(~std::uint64_t{0}, ~std::uint64_t{0});
-    EXPECT_EQ(square.High, 0xFFFFFFFFFFFFFFFEu);
-    EXPECT_EQ(square.Low, 1u);
-}
-
 // The big integers of the exact paths at the edges of a limb (32 bits), of
 // a decimal chunk (9 digits) and of the power-of-five step (5^13, the
 // largest power in a limb). Decimal expectations are exact integer

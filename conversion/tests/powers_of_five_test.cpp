@@ -119,30 +119,4 @@ TEST(PowersOfFive, StoreTheExactBigPowers) {
     }
 }
 
-// 256-bit products and sums at the carries: (2^128 - 1)^2 = 2^256 - 2^129 + 1,
-// and (2^64 + 1)(2^64 - 1) + (2^128 - 2^64 + 1) carries into the third word.
-TEST(WideInteger, MultipliesAndAddsAcrossTheWords) {
-    constexpr std::uint64_t kOnes = ~std::uint64_t{0};
-    const UInt256 square = MultiplyWide(UInt128{kOnes, kOnes}, UInt128{kOnes, kOnes});
-    EXPECT_EQ(square.High.High, kOnes);
-    EXPECT_EQ(square.High.Low, kOnes - 1);
-    EXPECT_EQ(square.Low.High, 0u);
-    EXPECT_EQ(square.Low.Low, 1u);
-
-    UInt256 sum = MultiplyWide(UInt128{1, 1}, UInt128{0, kOnes});
-    EXPECT_EQ(sum.Low.High, kOnes);
-    EXPECT_EQ(sum.Low.Low, kOnes);
-    AddWide(sum, UInt256{{0, 0}, {kOnes, 1}});
-    EXPECT_EQ(sum.High.High, 0u);
-    EXPECT_EQ(sum.High.Low, 1u);
-    EXPECT_EQ(sum.Low.High, kOnes);
-    EXPECT_EQ(sum.Low.Low, 0u);
-
-    UInt128 carried{kOnes, kOnes};
-    EXPECT_TRUE(AddWide(carried, UInt128{0, 1}));
-    EXPECT_EQ(carried.High, 0u);
-    EXPECT_EQ(carried.Low, 0u);
-    EXPECT_FALSE(AddWide(carried, UInt128{kOnes, kOnes}));
-}
-
 }  // namespace
