@@ -40,7 +40,7 @@ void CheckPlainReading(std::string_view text, const FormatSettings& settings) {
     } catch (const EConvertError&) {
         std::abort();  // the full reading rejects it
     }
-    if (full.kind != plain->kind || full.Negative != plain->Negative ||
+    if (full.Kind != plain->Kind || full.Negative != plain->Negative ||
         full.Mantissa != plain->Mantissa || full.Exponent != plain->Exponent) {
         std::abort();
     }

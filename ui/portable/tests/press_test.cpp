@@ -20,7 +20,7 @@ public:
         shown_["Edit1"] = std::move(entry);
         shown_["Label2"] = captions.Label2;
         shown_["Label3"] = captions.Label3;
-        for (const RateRow& row : RateTable)
+        for (const RateRow& row : kRateTable)
             if (row.Order == checkedRow) checked_ = row.ChoiceControl;
     }
     std::string EditText(std::string_view edit) const override { return shown_.at(std::string(edit)); }

@@ -11,7 +11,6 @@ namespace kalkulacka {
 namespace {
 
 constexpr std::string_view kConnector = " \u20AC su ";
-constexpr std::string_view kNoWarning = "Na";
 
 }  // namespace
 
@@ -20,18 +19,18 @@ void Convert(std::string_view amountText, int checkedRow, const FormatSettings& 
     const BinaryValue parsed = FromLongDouble(StrToFloat(amountText, settings));
 
     // Rounded in software: the bits must not depend on the FPU's modes.
-    const BinaryValue rounded = RoundToFormat(parsed, DoubleFormat);
-    if (rounded.kind == BinaryValue::Kind::Infinity && parsed.kind == BinaryValue::Kind::Finite) {
+    const BinaryValue rounded = RoundToFormat(parsed, kDoubleFormat);
+    if (rounded.Kind == BinaryValueKind::Infinity && parsed.Kind == BinaryValueKind::Finite) {
         throw EOverflow();
     }
     const double amount = ToDouble(rounded);
     // A not-a-number amount cannot be compared with zero.
     if (std::isnan(amount)) throw EInvalidOp();
-    captions.Label2 = amount < 0 ? NegativeAmountWarning : kNoWarning;
+    captions.Label2 = amount < 0 ? kNegativeAmountWarning : kNoWarning;
 
     // Only the checked row's product is formed: another row's overflow is
     // no reason to withhold the chosen result.
-    for (const RateRow& row : RateTable) {
+    for (const RateRow& row : kRateTable) {
         if (row.Order != checkedRow) continue;
         const double converted = RateProduct(amount, row.Rate);
         if (std::isinf(converted) && !std::isinf(amount)) throw EOverflow();

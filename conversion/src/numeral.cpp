@@ -41,11 +41,11 @@ std::optional<BinaryValue> ReadNumeral(std::string_view text) {
         BinaryValue special;
         special.Negative = negative;
         if (EqualsIgnoringCase(rest, "inf")) {
-            special.kind = BinaryValue::Kind::Infinity;
+            special.Kind = BinaryValueKind::Infinity;
             return special;
         }
         if (EqualsIgnoringCase(rest, "nan")) {
-            special.kind = BinaryValue::Kind::NotANumber;
+            special.Kind = BinaryValueKind::NotANumber;
             return special;
         }
         return std::nullopt;

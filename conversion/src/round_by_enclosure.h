@@ -19,7 +19,7 @@ struct EnclosedRounding {
     BinaryValue FromAbove;
 
     bool Decided() const {
-        return FromBelow.kind == FromAbove.kind && FromBelow.Mantissa == FromAbove.Mantissa &&
+        return FromBelow.Kind == FromAbove.Kind && FromBelow.Mantissa == FromAbove.Mantissa &&
                FromBelow.Exponent == FromAbove.Exponent;
     }
 };

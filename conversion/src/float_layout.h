@@ -7,11 +7,11 @@
 
 namespace kalkulacka {
 
-// The value must be a value of ExtendedFormat.
+// The value must be a value of kExtendedFormat.
 long double ToLongDouble(const BinaryValue& value);
 BinaryValue FromLongDouble(long double value);
 
-// The value must be a value of DoubleFormat.
+// The value must be a value of kDoubleFormat.
 double ToDouble(const BinaryValue& value);
 BinaryValue FromDouble(double value);
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "enclosure_rounding.h"
+#include "round_by_enclosure.h"
 
 #include <cassert>
 
@@ -13,7 +13,7 @@ namespace {
 BinaryValue RoundWide(const UInt256& value, int exponent) {
     assert(BitWidth(value.High) > 65);
     const bool below = value.Low.High != 0 || value.Low.Low != 0;
-    return RoundToFormat(value.High, below, exponent + 128, ExtendedFormat);
+    return RoundToFormat(value.High, below, exponent + 128, kExtendedFormat);
 }
 
 }  // namespace

@@ -8,9 +8,9 @@
 #include <optional>
 
 #include "decimal_rounding.h"
-#include "enclosure_rounding.h"
-#include "halfway_comparison.h"
-#include "short_decimal.h"
+#include "round_by_enclosure.h"
+#include "round_at_halfway.h"
+#include "short_decimal_to_extended.h"
 
 namespace kalkulacka {
 
@@ -93,7 +93,7 @@ BinaryValue DecimalToExtended(bool negative, std::string_view digits, int decima
     const long long leadingPower =
         static_cast<long long>(reduced.Exponent) + static_cast<long long>(reduced.Length) - 1;
     if (leadingPower > kLargestFiniteLeadingPower) {
-        result.kind = BinaryValue::Kind::Infinity;
+        result.Kind = BinaryValueKind::Infinity;
         return result;
     }
     if (leadingPower < kSmallestNonZeroLeadingPower) return result;

@@ -30,7 +30,7 @@ struct RateRow {
     std::string_view Suffix;
 };
 
-inline constexpr std::array<RateRow, 4> RateTable{{
+inline constexpr std::array<RateRow, 4> kRateTable{{
     {1, "RadioButton5", "Zlote", 4.318L, " Zlote"},
     {2, "RadioButton6", "Dolar", 1.0893L, " Dolarov"},
     {3, "RadioButton7", "Libra", 0.89L, " Libry"},
@@ -41,16 +41,18 @@ inline constexpr std::array<RateRow, 4> RateTable{{
 // isChecked(name) tells whether the choice control of that name is checked.
 template <class IsChecked>
 int CheckedRow(IsChecked isChecked) {
-    for (const RateRow& row : RateTable)
+    for (const RateRow& row : kRateTable)
         if (isChecked(row.ChoiceControl)) return row.Order;
     return 0;
 }
 
-inline constexpr std::string_view NegativeAmountWarning = "Zadaj kladne";
+inline constexpr std::string_view kNegativeAmountWarning = "Zadaj kladne";
+// Label2's caption as designed, which a non-negative amount shows again.
+inline constexpr std::string_view kNoWarning = "Na";
 
 // The two captions the press can change.
 struct Captions {
-    std::string Label2 = "Na";
+    std::string Label2{kNoWarning};
     std::string Label3;
 };
 

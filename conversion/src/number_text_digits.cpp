@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "double_to_decimal.h"
+#include "number_text_digits.h"
 
 #include <bit>
 #include <cassert>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "short_decimal.h"
+#include "short_decimal_to_extended.h"
 
 #include <array>
 #include <bit>
@@ -112,7 +112,7 @@ std::optional<BinaryValue> ShortDecimalToExtended(std::uint64_t significand, int
         // A product below 2^64 is exact; above, it has at most 128 bits.
         const UInt128 product = MultiplyWide(significand, power);
         if (product.High == 0) return ExactInteger(product.Low);
-        return RoundToFormat(product, false, 0, ExtendedFormat);
+        return RoundToFormat(product, false, 0, kExtendedFormat);
     }
     if (decimalExponent < -kLargestShortDivisionPower) return std::nullopt;
     return DivideByPowerOfTen(significand, -decimalExponent);

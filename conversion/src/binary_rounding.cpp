@@ -42,7 +42,7 @@ BinaryValue RoundToFormat(const UInt128& significand, bool fractionBelow, int ex
         }
     }
     if (resultExponent > format.MaxExponent) {
-        result.kind = BinaryValue::Kind::Infinity;
+        result.Kind = BinaryValueKind::Infinity;
         return result;
     }
     result.Mantissa = mantissa;
@@ -51,7 +51,7 @@ BinaryValue RoundToFormat(const UInt128& significand, bool fractionBelow, int ex
 }
 
 BinaryValue RoundToFormat(const BinaryValue& value, const BinaryFormat& format) {
-    if (value.kind != BinaryValue::Kind::Finite || value.Mantissa == 0) return value;
+    if (value.Kind != BinaryValueKind::Finite || value.Mantissa == 0) return value;
     BinaryValue result = RoundToFormat(UInt128{0, value.Mantissa}, false, value.Exponent, format);
     result.Negative = value.Negative;
     return result;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "halfway_comparison.h"
+#include "round_at_halfway.h"
 
 #include <cassert>
 #include <optional>
@@ -16,16 +16,16 @@ constexpr int kLargestWordPowerOfFive = kPowerOfFiveStep - 1;  // 5^26
 
 // Whether above is the extended value next above below.
 [[maybe_unused]] bool AreNeighbours(const BinaryValue& below, const BinaryValue& above) {
-    if (below.kind != BinaryValue::Kind::Finite) return false;
-    const int exponent = below.Mantissa == 0 ? ExtendedFormat.MinExponent : below.Exponent;
+    if (below.Kind != BinaryValueKind::Finite) return false;
+    const int exponent = below.Mantissa == 0 ? kExtendedFormat.MinExponent : below.Exponent;
     if (below.Mantissa == ~std::uint64_t{0}) {
         // The top of a binade: the next value is 2^63 * 2^(exponent + 1).
-        if (exponent == ExtendedFormat.MaxExponent)
-            return above.kind == BinaryValue::Kind::Infinity;
-        return above.kind == BinaryValue::Kind::Finite &&
+        if (exponent == kExtendedFormat.MaxExponent)
+            return above.Kind == BinaryValueKind::Infinity;
+        return above.Kind == BinaryValueKind::Finite &&
                above.Mantissa == std::uint64_t{1} << 63 && above.Exponent == exponent + 1;
     }
-    return above.kind == BinaryValue::Kind::Finite && above.Mantissa == below.Mantissa + 1 &&
+    return above.Kind == BinaryValueKind::Finite && above.Mantissa == below.Mantissa + 1 &&
            above.Exponent == exponent;
 }
 
@@ -86,7 +86,7 @@ BinaryValue RoundAtHalfway(std::string_view digits, const UInt128& digitsValue, 
     assert(AreNeighbours(below, above));
     // A zero below has exponent 0; the halfway point to the smallest
     // subnormal is at the subnormals' scale.
-    const int binaryExponent = below.Mantissa == 0 ? ExtendedFormat.MinExponent : below.Exponent;
+    const int binaryExponent = below.Mantissa == 0 ? kExtendedFormat.MinExponent : below.Exponent;
     std::optional<int> side =
         CompareWithHalfwayWide(digitsValue, exponent, below.Mantissa, binaryExponent);
     if (!side) side = CompareWithHalfway(digits, exponent, below.Mantissa, binaryExponent);

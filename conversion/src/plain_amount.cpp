@@ -7,7 +7,7 @@
 
 #include "decimal_to_extended.h"
 #include "numeral.h"
-#include "short_decimal.h"
+#include "short_decimal_to_extended.h"
 
 namespace kalkulacka {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "double_to_decimal.h"
+#include "number_text_digits.h"
 #include "float_layout.h"
 #include "numeral.h"
 #include "plain_amount.h"
@@ -79,9 +79,9 @@ long double StrToFloat(std::string_view text, const FormatSettings& settings) {
 
 std::string FloatToStr(double value, const FormatSettings& settings) {
     const BinaryValue binary = FromDouble(value);
-    if (binary.kind == BinaryValue::Kind::Infinity) return binary.Negative ? "-Inf" : "+Inf";
+    if (binary.Kind == BinaryValueKind::Infinity) return binary.Negative ? "-Inf" : "+Inf";
     // Not produced by the conversion; written the way the parse reads it back.
-    if (binary.kind == BinaryValue::Kind::NotANumber) return "Nan";
+    if (binary.Kind == BinaryValueKind::NotANumber) return "Nan";
 
     const ScientificDigits scientific = NumberTextDigits(binary);
     const std::string_view digits = scientific.Digits;

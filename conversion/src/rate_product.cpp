@@ -14,24 +14,24 @@ double RateProduct(double amount, long double rate) {
     product.Negative = amountValue.Negative != rateValue.Negative;
     const auto either = [&](auto property) { return property(amountValue) || property(rateValue); };
     const bool notANumber =
-        either([](const BinaryValue& v) { return v.kind == BinaryValue::Kind::NotANumber; });
+        either([](const BinaryValue& v) { return v.Kind == BinaryValueKind::NotANumber; });
     const bool infinite =
-        either([](const BinaryValue& v) { return v.kind == BinaryValue::Kind::Infinity; });
+        either([](const BinaryValue& v) { return v.Kind == BinaryValueKind::Infinity; });
     const bool zero = either([](const BinaryValue& v) { return v.IsZero(); });
     if (notANumber || (infinite && zero)) {
-        product.kind = BinaryValue::Kind::NotANumber;
+        product.Kind = BinaryValueKind::NotANumber;
         return ToDouble(product);
     }
-    if (infinite) product.kind = BinaryValue::Kind::Infinity;
+    if (infinite) product.Kind = BinaryValueKind::Infinity;
     if (infinite || zero) return ToDouble(product);
 
     // The two roundings are the point: the extended result, not the exact
     // product, is what gets rounded to double.
     const UInt128 exact = MultiplyWide(amountValue.Mantissa, rateValue.Mantissa);
     BinaryValue extended =
-        RoundToFormat(exact, false, amountValue.Exponent + rateValue.Exponent, ExtendedFormat);
+        RoundToFormat(exact, false, amountValue.Exponent + rateValue.Exponent, kExtendedFormat);
     extended.Negative = product.Negative;
-    return ToDouble(RoundToFormat(extended, DoubleFormat));
+    return ToDouble(RoundToFormat(extended, kDoubleFormat));
 }
 
 }  // namespace kalkulacka

@@ -35,16 +35,16 @@ constexpr std::uint64_t kDoubleImplicitBit = std::uint64_t{1} << kDoubleFraction
 long double ToLongDouble(const BinaryValue& value) {
     std::uint64_t mantissa = 0;
     int biasedExponent = 0;
-    switch (value.kind) {
-        case BinaryValue::Kind::Infinity:
+    switch (value.Kind) {
+        case BinaryValueKind::Infinity:
             mantissa = kExtendedIntegerBit;
             biasedExponent = kExtendedMaxBiased;
             break;
-        case BinaryValue::Kind::NotANumber:
+        case BinaryValueKind::NotANumber:
             mantissa = kExtendedQuietNan;
             biasedExponent = kExtendedMaxBiased;
             break;
-        case BinaryValue::Kind::Finite:
+        case BinaryValueKind::Finite:
             mantissa = value.Mantissa;
             // Subnormals and zero have the integer bit clear and exponent field 0.
             if ((mantissa & kExtendedIntegerBit) != 0) {
@@ -69,8 +69,8 @@ BinaryValue FromLongDouble(long double value) {
     result.Negative = (signAndExponent & 0x8000) != 0;
     const int biasedExponent = signAndExponent & 0x7FFF;
     if (biasedExponent == kExtendedMaxBiased) {
-        result.kind =
-            (mantissa << 1) == 0 ? BinaryValue::Kind::Infinity : BinaryValue::Kind::NotANumber;
+        result.Kind =
+            (mantissa << 1) == 0 ? BinaryValueKind::Infinity : BinaryValueKind::NotANumber;
         return result;
     }
     result.Mantissa = mantissa;
@@ -83,14 +83,14 @@ BinaryValue FromLongDouble(long double value) {
 
 double ToDouble(const BinaryValue& value) {
     std::uint64_t bits = value.Negative ? std::uint64_t{1} << 63 : 0;
-    switch (value.kind) {
-        case BinaryValue::Kind::Infinity:
+    switch (value.Kind) {
+        case BinaryValueKind::Infinity:
             bits |= std::uint64_t{0x7FF} << kDoubleFractionBits;
             break;
-        case BinaryValue::Kind::NotANumber:
+        case BinaryValueKind::NotANumber:
             bits |= (std::uint64_t{0x7FF} << kDoubleFractionBits) | (kDoubleImplicitBit >> 1);
             break;
-        case BinaryValue::Kind::Finite:
+        case BinaryValueKind::Finite:
             if ((value.Mantissa & kDoubleImplicitBit) != 0) {
                 const auto biased =
                     static_cast<std::uint64_t>(value.Exponent + kDoubleFractionBits + kDoubleBias);
@@ -110,12 +110,12 @@ BinaryValue FromDouble(double value) {
     const int biasedExponent = static_cast<int>((bits >> kDoubleFractionBits) & 0x7FF);
     const std::uint64_t fraction = bits & kDoubleFractionMask;
     if (biasedExponent == 0x7FF) {
-        result.kind = fraction == 0 ? BinaryValue::Kind::Infinity : BinaryValue::Kind::NotANumber;
+        result.Kind = fraction == 0 ? BinaryValueKind::Infinity : BinaryValueKind::NotANumber;
         return result;
     }
     if (biasedExponent == 0) {
         result.Mantissa = fraction;
-        result.Exponent = fraction == 0 ? 0 : DoubleFormat.MinExponent;
+        result.Exponent = fraction == 0 ? 0 : kDoubleFormat.MinExponent;
     } else {
         result.Mantissa = fraction | kDoubleImplicitBit;
         result.Exponent = biasedExponent - kDoubleBias - kDoubleFractionBits;
