@@ -34,18 +34,30 @@ struct ReducedDecimal {
     std::string_view Digits() const { return {Buffer.data(), Length}; }
 };
 
+// Whether any digit of run from position on is non-zero.
+bool AnyNonZeroFrom(std::string_view run, std::size_t position) {
+    return position < run.size() && run.find_first_not_of('0', position) != std::string_view::npos;
+}
+
 // The reduction to 28 significant digits: the 29th digit rounds the 28th,
 // later digits only decide a 29th digit of exactly 5 (ties to even).
-// digits starts with a non-zero digit.
-ReducedDecimal ReduceSignificantDigits(std::string_view digits, int decimalExponent) {
+// The first digit of the runs is not zero.
+ReducedDecimal ReduceSignificantDigits(const DecimalDigits& digits, int decimalExponent) {
+    const std::size_t integerLength = digits.Integer.size();
+    const std::size_t length = integerLength + digits.Fraction.size();
+    const auto at = [&](std::size_t i) {
+        return i < integerLength ? digits.Integer[i] : digits.Fraction[i - integerLength];
+    };
     ReducedDecimal reduced;
-    reduced.Length = std::min(digits.size(), std::size_t{kSignificantDecimalDigits});
-    std::copy_n(digits.begin(), reduced.Length, reduced.Buffer.begin());
-    reduced.Exponent = decimalExponent + static_cast<int>(digits.size() - reduced.Length);
-    if (digits.size() > kSignificantDecimalDigits) {
+    reduced.Length = std::min(length, std::size_t{kSignificantDecimalDigits});
+    for (std::size_t i = 0; i < reduced.Length; ++i) reduced.Buffer[i] = at(i);
+    reduced.Exponent = decimalExponent + static_cast<int>(length - reduced.Length);
+    if (length > kSignificantDecimalDigits) {
+        constexpr std::size_t kLater = kSignificantDecimalDigits + 1;
         const bool laterNonZero =
-            digits.find_first_not_of('0', kSignificantDecimalDigits + 1) != std::string_view::npos;
-        if (RoundsUpToNearestEven(digits[kSignificantDecimalDigits], laterNonZero,
+            AnyNonZeroFrom(digits.Integer, kLater) ||
+            AnyNonZeroFrom(digits.Fraction, integerLength >= kLater ? 0 : kLater - integerLength);
+        if (RoundsUpToNearestEven(at(kSignificantDecimalDigits), laterNonZero,
                                   reduced.Buffer[kSignificantDecimalDigits - 1]) &&
             IncrementLastDigit(reduced.Buffer)) {
             // 99...9 + 1 = 100...0: a 1 and zeros, one place up.
@@ -59,6 +71,20 @@ ReducedDecimal ReduceSignificantDigits(std::string_view digits, int decimalExpon
         ++reduced.Exponent;
     }
     return reduced;
+}
+
+// The runs without their leading zeros; false when every digit is zero.
+bool SkipLeadingZeros(DecimalDigits& digits) {
+    const std::size_t first = digits.Integer.find_first_not_of('0');
+    if (first != std::string_view::npos) {
+        digits.Integer.remove_prefix(first);
+        return true;
+    }
+    digits.Integer = {};
+    const std::size_t firstInFraction = digits.Fraction.find_first_not_of('0');
+    if (firstInFraction == std::string_view::npos) return false;
+    digits.Fraction.remove_prefix(firstInFraction);
+    return true;
 }
 
 // The reduced digits, at most 28 of them (below 2^94), as one integer.
@@ -82,12 +108,10 @@ UInt128 DigitsValue(std::string_view digits) {
 
 }  // namespace
 
-BinaryValue DecimalToExtended(bool negative, std::string_view digits, int decimalExponent) {
+BinaryValue DecimalToExtended(bool negative, DecimalDigits digits, int decimalExponent) {
     BinaryValue result;
     result.Negative = negative;
-    const std::size_t firstNonZero = digits.find_first_not_of('0');
-    if (firstNonZero == std::string_view::npos) return result;  // a zero of the sign
-    digits.remove_prefix(firstNonZero);
+    if (!SkipLeadingZeros(digits)) return result;  // a zero of the sign
 
     const ReducedDecimal reduced = ReduceSignificantDigits(digits, decimalExponent);
     const long long leadingPower =

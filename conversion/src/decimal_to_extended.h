@@ -12,10 +12,16 @@ namespace kalkulacka {
 // the last of them and any further non-zero digit only breaks a tie.
 inline constexpr int kSignificantDecimalDigits = 28;
 
-// digits * 10^decimalExponent, where digits is a run of ASCII digits (leading
-// zeros allowed, possibly empty), reduced to 28 significant digits and then
-// rounded to the nearest extended value, ties to even. Too large gives
-// infinity, too small a zero, both of the given sign.
-BinaryValue DecimalToExtended(bool negative, std::string_view digits, int decimalExponent);
+// The digits of a numeral as typed, without its point: the integer run, then
+// the fraction run. Either may be empty; leading zeros are allowed.
+struct DecimalDigits {
+    std::string_view Integer;
+    std::string_view Fraction;
+};
+
+// The two runs read as one integer, times 10^decimalExponent, reduced to 28
+// significant digits and then rounded to the nearest extended value, ties to
+// even. Too large gives infinity, too small a zero, both of the given sign.
+BinaryValue DecimalToExtended(bool negative, DecimalDigits digits, int decimalExponent);
 
 }  // namespace kalkulacka

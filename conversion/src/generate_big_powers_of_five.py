@@ -4,13 +4,18 @@
 exact comparison starts its powers of five from. Run from this folder:
 
     python3 generate_big_powers_of_five.py > big_powers_of_five.cpp
+
+With --check FILE it writes nothing and fails unless FILE is what it writes.
 """
+
+import generated_table
 
 STEP = 256
 # The parse asks for 5^j up to j = 4995 (a numeral of 28 digits just above
 # half the smallest subnormal): 5^(256 * 19) and a rest below 5^256.
 COUNT = 4995 // STEP
 
+generated_table.begin()
 limbs = []
 offsets = [0]
 for i in range(1, COUNT + 1):
@@ -41,3 +46,4 @@ for start in range(0, len(limbs), 6):
 print("""}};
 
 }  // namespace kalkulacka""")
+generated_table.end()

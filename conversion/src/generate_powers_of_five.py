@@ -4,9 +4,13 @@
 of 27, that the parse scales a numeral's digits by. Run from this folder:
 
     python3 generate_powers_of_five.py > powers_of_five.cpp
+
+With --check FILE it writes nothing and fails unless FILE is what it writes.
 """
 
 from fractions import Fraction
+
+import generated_table
 
 STEP = 27  # 5^26 < 2^64: the powers between two entries fit in one word
 # The decimal exponents of a numeral reduced to at most 28 digits whose
@@ -27,6 +31,7 @@ def floor_log2(x):
     return exponent
 
 
+generated_table.begin()
 print(f"""// SPDX-License-Identifier: MIT
 // Written by generate_powers_of_five.py; do not edit.
 #include "powers_of_five.h"
@@ -48,3 +53,4 @@ for index in range(FIRST, LAST + 1):
 print("""}};
 
 }  // namespace kalkulacka""")
+generated_table.end()

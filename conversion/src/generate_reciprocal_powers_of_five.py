@@ -4,12 +4,17 @@
 the number text multiplies large values by. Run from this folder:
 
     python3 generate_reciprocal_powers_of_five.py > reciprocal_powers_of_five.cpp
+
+With --check FILE it writes nothing and fails unless FILE is what it writes.
 """
+
+import generated_table
 
 # 10^308 is the largest power of ten below a double; its value has 18 or 19
 # digits left of the point after dividing by 10^(308 - 17).
 LARGEST_EXPONENT = 291
 
+generated_table.begin()
 print("""// SPDX-License-Identifier: MIT
 // Written by generate_reciprocal_powers_of_five.py; do not edit.
 #include "reciprocal_powers_of_five.h"
@@ -27,3 +32,4 @@ for k in range(1, LARGEST_EXPONENT + 1):
 print("""}};
 
 }  // namespace kalkulacka""")
+generated_table.end()

@@ -1,16 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "number_text.h"
 
-#include <algorithm>
-#include <array>
 #include <optional>
 #include <string>
 #include <utility>
 
-#include "number_text_digits.h"
+#include "amount_reader.h"
 #include "float_layout.h"
-#include "numeral.h"
-#include "plain_amount.h"
+#include "number_text_digits.h"
 
 namespace kalkulacka {
 
@@ -19,8 +16,6 @@ namespace {
 // Plain notation is used for decimal exponents in this range.
 constexpr int kSmallestPlainExponent = -5;
 constexpr int kLargestPlainExponent = 14;
-
-bool IsTrimmed(char character) { return static_cast<unsigned char>(character) <= 32; }
 
 [[noreturn]] void ThrowInvalid(std::string_view text) {
     std::string message;
@@ -40,39 +35,7 @@ std::string_view WithoutTrailingZeros(std::string_view digits) {
 }  // namespace
 
 long double StrToFloat(std::string_view text, const FormatSettings& settings) {
-    // Most amounts are short and plainly typed, and read in one pass.
-    if (const std::optional<BinaryValue> plain =
-            ReadPlainAmount(text, settings.DecimalSeparator, settings.ThousandSeparator)) {
-        return ToLongDouble(*plain);
-    }
-
-    // The separator tests look at the text as typed, before trimming.
-    if (settings.ThousandSeparator != settings.DecimalSeparator &&
-        text.find(settings.ThousandSeparator) != std::string_view::npos) {
-        ThrowInvalid(text);
-    }
-    if (settings.DecimalSeparator != '.' && text.find('.') != std::string_view::npos) {
-        ThrowInvalid(text);
-    }
-
-    // The first decimal separator becomes the point before the ends are
-    // trimmed, so a separator that is a space or control character stays.
-    const std::size_t point = text.find(settings.DecimalSeparator);
-    const auto trimmed = [&](std::size_t position) {
-        return position != point && IsTrimmed(text[position]);
-    };
-    std::size_t begin = 0;
-    std::size_t end = text.size();
-    while (begin < end && trimmed(begin)) ++begin;
-    while (end > begin && trimmed(end - 1)) --end;
-    if (end - begin > kLongestNumeral) ThrowInvalid(text);
-
-    std::array<char, kLongestNumeral> amount;
-    std::copy(text.begin() + static_cast<std::ptrdiff_t>(begin),
-              text.begin() + static_cast<std::ptrdiff_t>(end), amount.begin());
-    if (point != std::string_view::npos) amount[point - begin] = '.';
-
-    const std::optional<BinaryValue> value = ReadNumeral({amount.data(), end - begin});
+    const std::optional<BinaryValue> value = ReadAmount(text, settings);
     if (!value) ThrowInvalid(text);
     return ToLongDouble(*value);
 }
