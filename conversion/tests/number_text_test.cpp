@@ -183,7 +183,7 @@ TEST(FloatToStr, WritesNotANumberAsTheParseReadsIt) {
 // a decimal chunk (9 digits) and of the power-of-five step (5^13, the
 // largest power in a limb). Decimal expectations are exact integer
 // arithmetic.
-TEST(BigInteger, ShiftsAndMultipliesAtLimbEdges) {
+TEST(BigInteger, ShiftsAtLimbEdges) {
     // 2^64 - 1 shifted by s has ones at bits s..s+63 and nothing below.
     for (const int shift : {0, 1, 31, 32, 33, 63, 64, 65}) {
         SCOPED_TRACE(shift);
@@ -209,7 +209,9 @@ TEST(BigInteger, ShiftsAndMultipliesAtLimbEdges) {
         ones.ShiftLeft(shift);
         EXPECT_EQ(ones.ToDecimalDigits(), digits) << "shift " << shift;
     }
+}
 
+TEST(BigInteger, MultipliesAndReadsAtLimbAndChunkEdges) {
     const std::pair<int, std::string_view> powersOfFive[] = {
         {0, "1"},
         {1, "5"},
@@ -237,8 +239,17 @@ TEST(BigInteger, ShiftsAndMultipliesAtLimbEdges) {
     EXPECT_EQ(pattern.BitsAt(120, 64), 0x01u);
     EXPECT_EQ(pattern.BitLength(), 121);
 
-    // The capacity holds what it claims; beyond it an error, never a write
-    // past the limbs. A shift asks for one limb more than its result.
+    // Digit runs on both sides of a 9-digit chunk, zeros inside a chunk.
+    for (const std::string_view digits :
+         {"0", "7", "123456789", "1234567890", "999999999999999999", "1000000000000000000",
+          "1000000000000000001", "4294967296", "18446744073709551616"}) {
+        EXPECT_EQ(BigInteger::FromDecimalDigits(digits).ToDecimalDigits(), digits);
+    }
+}
+
+// The capacity holds what it claims; beyond it an error, never a write past
+// the limbs. A shift asks for one limb more than its result.
+TEST(BigInteger, HoldsItsCapacityAndNoMore) {
     BigInteger largest(1);
     largest.ShiftLeft(BigInteger::kCapacityBits - 33);
     EXPECT_EQ(largest.BitLength(), BigInteger::kCapacityBits - 32);
@@ -255,13 +266,6 @@ TEST(BigInteger, ShiftsAndMultipliesAtLimbEdges) {
     allOnes.Add(1);
     EXPECT_EQ(allOnes.BitLength(), BigInteger::kCapacityBits - 31);
     EXPECT_FALSE(allOnes.AnyBitBelow(BigInteger::kCapacityBits - 32));
-
-    // Digit runs on both sides of a 9-digit chunk, zeros inside a chunk.
-    for (const std::string_view digits :
-         {"0", "7", "123456789", "1234567890", "999999999999999999", "1000000000000000000",
-          "1000000000000000001", "4294967296", "18446744073709551616"}) {
-        EXPECT_EQ(BigInteger::FromDecimalDigits(digits).ToDecimalDigits(), digits);
-    }
 }
 
 // Each stored reciprocal is ceil(2^(b + 127) / 5^k), b the bit length of 5^k:
