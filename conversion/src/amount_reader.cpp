@@ -31,63 +31,22 @@ bool IsGrammarCharacter(char character) {
     return IsNumeralCharacter(character) || letters.find(character) != std::string_view::npos;
 }
 
-// The amount after the separator tests and the trimming: the bytes left and
-// how the decimal separator among them is recognised.
-struct Amount {
-    const char* Begin;
-    const char* End;
-    const char* Point;  // the decimal separator that is the point, when found by place
-    int PointByte;      // a byte that is the point wherever it stands, or kNoSeparator
-};
-
-// How the text is seen: the first decimal separator is the point, and the
-// text is invalid when it holds a thousands separator (one other than the
-// decimal separator) or, where the point is not ".", a ".". With the usual
-// separators, neither a grammar character nor trimmed, every decimal
-// separator can be seen as the point (any after the first is misplaced
-// either way), a "." or thousands separator within the trimmed text is no
-// grammar character, and only the trimmed ends need looking at. Other
-// separators are found by searching the whole text first.
-std::optional<Amount> Trim(std::string_view text, const FormatSettings& settings) {
-    const char decimal = settings.DecimalSeparator;
-    const char thousands = settings.ThousandSeparator;
-    const bool checkThousands = thousands != decimal;
-    Amount amount{text.data(), text.data() + text.size(), nullptr, kNoSeparator};
-    if (!IsNumeralCharacter(decimal) && !IsTrimmed(decimal) &&
-        !(checkThousands && IsGrammarCharacter(thousands))) {
-        amount.PointByte = static_cast<unsigned char>(decimal);
-    } else {
-        if (checkThousands && text.find(thousands) != std::string_view::npos) return std::nullopt;
-        if (decimal != '.' && text.find('.') != std::string_view::npos) return std::nullopt;
-        const std::size_t point = text.find(decimal);
-        if (point != std::string_view::npos) amount.Point = text.data() + point;
-    }
-    // The ends are trimmed after the point is placed: the point stays.
-    const auto trimmed = [&](const char* position) {
-        return position != amount.Point && IsTrimmed(*position);
-    };
-    for (; amount.Begin != amount.End && trimmed(amount.Begin); ++amount.Begin) {
-        if (checkThousands && *amount.Begin == thousands) return std::nullopt;
-    }
-    for (; amount.End != amount.Begin && trimmed(amount.End - 1); --amount.End) {
-        if (checkThousands && amount.End[-1] == thousands) return std::nullopt;
-    }
-    if (static_cast<std::size_t>(amount.End - amount.Begin) > kLongestAmount) return std::nullopt;
-    return amount;
-}
-
+// Reads the amount's grammar over the text that is left after the separator
+// tests and the trimming, in one pass.
 class Reader {
 public:
-    explicit Reader(const Amount& amount) : amount_(amount), position_(amount.Begin) {}
+    explicit Reader(std::string_view text)
+        : begin_(text.data()), end_(text.data() + text.size()), position_(begin_) {}
 
+    bool Trim(const FormatSettings& settings);
     std::optional<BinaryValue> Read();
 
 private:
-    bool AtEnd() const { return position_ == amount_.End; }
+    bool AtEnd() const { return position_ == end_; }
     // The symbol at the position; only call when not at the end.
     int Symbol() const {
         const int byte = static_cast<unsigned char>(*position_);
-        return position_ == amount_.Point || byte == amount_.PointByte ? kPoint : byte;
+        return position_ == point_ || byte == pointByte_ ? kPoint : byte;
     }
     bool Accept(int symbol) {
         if (AtEnd() || Symbol() != symbol) return false;
@@ -99,12 +58,52 @@ private:
     std::string_view ReadDigits(std::uint64_t& significand);
     bool ReadExponent(int& exponent);
 
-    Amount amount_;
+    const char* begin_;
+    const char* end_;
     const char* position_;
+    const char* point_ = nullptr;  // the decimal separator that is the point, when found by place
+    int pointByte_ = kNoSeparator;  // a byte that is the point wherever it stands
 };
 
+// How the text is seen: the first decimal separator is the point, and the
+// text is invalid when it holds a thousands separator (one other than the
+// decimal separator) or, where the point is not ".", a ".". With the usual
+// separators, neither a grammar character nor trimmed, every decimal
+// separator can be seen as the point (any after the first is misplaced
+// either way), a "." or thousands separator within the trimmed text is no
+// grammar character, and only the trimmed ends need looking at. Other
+// separators are found by searching the whole text first. False when the
+// text is invalid.
+bool Reader::Trim(const FormatSettings& settings) {
+    const char decimal = settings.DecimalSeparator;
+    const char thousands = settings.ThousandSeparator;
+    const bool checkThousands = thousands != decimal;
+    const std::string_view text(begin_, static_cast<std::size_t>(end_ - begin_));
+    if (!IsNumeralCharacter(decimal) && !IsTrimmed(decimal) &&
+        !(checkThousands && IsGrammarCharacter(thousands))) {
+        pointByte_ = static_cast<unsigned char>(decimal);
+    } else {
+        if (checkThousands && text.find(thousands) != std::string_view::npos) return false;
+        if (decimal != '.' && text.find('.') != std::string_view::npos) return false;
+        const std::size_t point = text.find(decimal);
+        if (point != std::string_view::npos) point_ = begin_ + point;
+    }
+    // The ends are trimmed after the point is placed: the point stays.
+    const auto trimmed = [&](const char* position) {
+        return position != point_ && IsTrimmed(*position);
+    };
+    for (; begin_ != end_ && trimmed(begin_); ++begin_) {
+        if (checkThousands && *begin_ == thousands) return false;
+    }
+    for (; end_ != begin_ && trimmed(end_ - 1); --end_) {
+        if (checkThousands && end_[-1] == thousands) return false;
+    }
+    position_ = begin_;
+    return static_cast<std::size_t>(end_ - begin_) <= kLongestAmount;
+}
+
 bool Reader::RestEqualsIgnoringCase(std::string_view word) const {
-    if (static_cast<std::size_t>(amount_.End - position_) != word.size()) return false;
+    if (static_cast<std::size_t>(end_ - position_) != word.size()) return false;
     Reader rest = *this;
     for (const char letter : word) {
         const int symbol = rest.Symbol();
@@ -165,16 +164,17 @@ std::optional<BinaryValue> Reader::Read() {
     }
     // digits [point digits] [exponent]; both runs may be empty.
     std::uint64_t significand = 0;
-    DecimalDigits digits{ReadDigits(significand), {}};
-    if (Accept(kPoint)) digits.Fraction = ReadDigits(significand);
+    const std::string_view integer = ReadDigits(significand);
+    std::string_view fraction;
+    if (Accept(kPoint)) fraction = ReadDigits(significand);
     int exponent = 0;
     if ((Accept('e') || Accept('E')) && !ReadExponent(exponent)) return std::nullopt;
     if (!AtEnd()) return std::nullopt;
 
-    const int decimalExponent = exponent - static_cast<int>(digits.Fraction.size());
+    const int decimalExponent = exponent - static_cast<int>(fraction.size());
     // Up to 19 digits were joined exactly; with a small exponent the word
     // path rounds them.
-    if (digits.Integer.size() + digits.Fraction.size() <= kLongestWordDigitRun) {
+    if (integer.size() + fraction.size() <= kLongestWordDigitRun) {
         BinaryValue zero;
         zero.Negative = negative;
         if (significand == 0) return zero;  // at any exponent
@@ -183,15 +183,15 @@ std::optional<BinaryValue> Reader::Read() {
             return rounded;
         }
     }
-    return DecimalToExtended(negative, digits, decimalExponent);
+    return DecimalToExtended(negative, integer, fraction, decimalExponent);
 }
 
 }  // namespace
 
 std::optional<BinaryValue> ReadAmount(std::string_view text, const FormatSettings& settings) {
-    const std::optional<Amount> amount = Trim(text, settings);
-    if (!amount) return std::nullopt;
-    return Reader(*amount).Read();
+    Reader reader(text);
+    if (!reader.Trim(settings)) return std::nullopt;
+    return reader.Read();
 }
 
 }  // namespace kalkulacka

@@ -42,11 +42,12 @@ bool AnyNonZeroFrom(std::string_view run, std::size_t position) {
 // The reduction to 28 significant digits: the 29th digit rounds the 28th,
 // later digits only decide a 29th digit of exactly 5 (ties to even).
 // The first digit of the runs is not zero.
-ReducedDecimal ReduceSignificantDigits(const DecimalDigits& digits, int decimalExponent) {
-    const std::size_t integerLength = digits.Integer.size();
-    const std::size_t length = integerLength + digits.Fraction.size();
+ReducedDecimal ReduceSignificantDigits(std::string_view integer, std::string_view fraction,
+                                       int decimalExponent) {
+    const std::size_t integerLength = integer.size();
+    const std::size_t length = integerLength + fraction.size();
     const auto at = [&](std::size_t i) {
-        return i < integerLength ? digits.Integer[i] : digits.Fraction[i - integerLength];
+        return i < integerLength ? integer[i] : fraction[i - integerLength];
     };
     ReducedDecimal reduced;
     reduced.Length = std::min(length, std::size_t{kSignificantDecimalDigits});
@@ -55,8 +56,8 @@ ReducedDecimal ReduceSignificantDigits(const DecimalDigits& digits, int decimalE
     if (length > kSignificantDecimalDigits) {
         constexpr std::size_t kLater = kSignificantDecimalDigits + 1;
         const bool laterNonZero =
-            AnyNonZeroFrom(digits.Integer, kLater) ||
-            AnyNonZeroFrom(digits.Fraction, integerLength >= kLater ? 0 : kLater - integerLength);
+            AnyNonZeroFrom(integer, kLater) ||
+            AnyNonZeroFrom(fraction, integerLength >= kLater ? 0 : kLater - integerLength);
         if (RoundsUpToNearestEven(at(kSignificantDecimalDigits), laterNonZero,
                                   reduced.Buffer[kSignificantDecimalDigits - 1]) &&
             IncrementLastDigit(reduced.Buffer)) {
@@ -74,16 +75,16 @@ ReducedDecimal ReduceSignificantDigits(const DecimalDigits& digits, int decimalE
 }
 
 // The runs without their leading zeros; false when every digit is zero.
-bool SkipLeadingZeros(DecimalDigits& digits) {
-    const std::size_t first = digits.Integer.find_first_not_of('0');
+bool SkipLeadingZeros(std::string_view& integer, std::string_view& fraction) {
+    const std::size_t first = integer.find_first_not_of('0');
     if (first != std::string_view::npos) {
-        digits.Integer.remove_prefix(first);
+        integer.remove_prefix(first);
         return true;
     }
-    digits.Integer = {};
-    const std::size_t firstInFraction = digits.Fraction.find_first_not_of('0');
+    integer = {};
+    const std::size_t firstInFraction = fraction.find_first_not_of('0');
     if (firstInFraction == std::string_view::npos) return false;
-    digits.Fraction.remove_prefix(firstInFraction);
+    fraction.remove_prefix(firstInFraction);
     return true;
 }
 
@@ -108,12 +109,13 @@ UInt128 DigitsValue(std::string_view digits) {
 
 }  // namespace
 
-BinaryValue DecimalToExtended(bool negative, DecimalDigits digits, int decimalExponent) {
+BinaryValue DecimalToExtended(bool negative, std::string_view integer, std::string_view fraction,
+                              int decimalExponent) {
     BinaryValue result;
     result.Negative = negative;
-    if (!SkipLeadingZeros(digits)) return result;  // a zero of the sign
+    if (!SkipLeadingZeros(integer, fraction)) return result;  // a zero of the sign
 
-    const ReducedDecimal reduced = ReduceSignificantDigits(digits, decimalExponent);
+    const ReducedDecimal reduced = ReduceSignificantDigits(integer, fraction, decimalExponent);
     const long long leadingPower =
         static_cast<long long>(reduced.Exponent) + static_cast<long long>(reduced.Length) - 1;
     if (leadingPower > kLargestFiniteLeadingPower) {

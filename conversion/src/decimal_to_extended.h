@@ -13,15 +13,13 @@ namespace kalkulacka {
 inline constexpr int kSignificantDecimalDigits = 28;
 
 // The digits of a numeral as typed, without its point: the integer run, then
-// the fraction run. Either may be empty; leading zeros are allowed.
-struct DecimalDigits {
-    std::string_view Integer;
-    std::string_view Fraction;
-};
-
-// The two runs read as one integer, times 10^decimalExponent, reduced to 28
+// the fraction run, either possibly empty, leading zeros allowed. The two
+// runs read as one integer, times 10^decimalExponent, reduced to 28
 // significant digits and then rounded to the nearest extended value, ties to
 // even. Too large gives infinity, too small a zero, both of the given sign.
-BinaryValue DecimalToExtended(bool negative, DecimalDigits digits, int decimalExponent);
+// (The runs are passed apart, not as one structure: that keeps them in
+// registers, where a copied structure costs a stalled load.)
+BinaryValue DecimalToExtended(bool negative, std::string_view integer, std::string_view fraction,
+                              int decimalExponent);
 
 }  // namespace kalkulacka
