@@ -42,55 +42,26 @@ void Shorten(std::string& digits, int& exponent, std::size_t count, RoundUp roun
     }
 }
 
-// The first 18 or 19 decimal digits of m * 2^e in 128-bit arithmetic, with a
+// The first 18 or 19 decimal digits of a value below about 10^18, with a
 // final "1" standing for any non-zero digits after them, so that digits *
-// 10^exponent rounds like the exact value. False when the value is too large
-// or too small for this (beyond about 10^19 or below 10^-2).
-bool LeadingDigits(const BinaryValue& value, std::string& digits, int& exponent) {
-    const int lowerPowerOfTen = LeadingPowerOfTen(value);
-    // value * 10^scale has 18 or 19 integer digits, less than 2^64.
-    const int scale = 17 - lowerPowerOfTen;
-    if (scale < 0 || scale > 19 || value.Exponent <= -128 || value.Exponent > 11) return false;
-    std::uint64_t power = 1;
-    for (int i = 0; i < scale; ++i) power *= 10;
-    // A non-negative exponent here is at most 11, and m * 2^e < 10^19.
-    const std::uint64_t integer =
-        value.Exponent >= 0 ? value.Mantissa << value.Exponent : value.Mantissa;
-    UInt128 scaled = MultiplyWide(integer, power);
-    bool inexact = false;
-    if (value.Exponent < 0) {
-        inexact = AnyLowBit(scaled, -value.Exponent);
-        scaled = ShiftRight(scaled, -value.Exponent);
-    }
-    if (scaled.High != 0) return false;
-    digits = std::to_string(scaled.Low);
-    exponent = -scale;
-    if (inexact) {
-        digits += '1';
-        --exponent;
-    }
-    return true;
-}
-
-// The same 18 or 19 leading digits and sticky "1" for a value below 1 too
-// small for 128 bits: m * 2^e * 10^scale = (m * 5^scale) / 2^(-e - scale),
-// the division being a shift whose lost bits say whether the value is
-// inexact. The big integer holds m * 5^scale, about 800 bits at most, where
-// writing the whole expansion of m * 2^e would take hundreds of digits.
-bool SmallValueDigits(const BinaryValue& value, std::string& digits, int& exponent) {
-    const int lowerPowerOfTen = LeadingPowerOfTen(value);
-    const int scale = 17 - lowerPowerOfTen;
-    if (value.Exponent >= 0 || scale < 0) return false;
-    const int shift = -value.Exponent - scale;
-    if (shift <= 0) return false;
+// 10^exponent rounds like the exact value: m * 2^e * 10^scale =
+// m * 5^scale * 2^(e + scale), a product and a shift whose lost bits say
+// whether the value is inexact. The big integer holds m * 5^scale, about 800
+// bits at most, where writing the whole expansion of m * 2^e would take
+// hundreds of digits. False for larger values.
+bool ScaledValueDigits(const BinaryValue& value, std::string& digits, int& exponent) {
+    const int scale = 17 - LeadingPowerOfTen(value);
+    if (scale < 0) return false;
     BigInteger scaled(value.Mantissa);
     scaled.MultiplyByPowerOfFive(scale);
-    // By the choice of scale the quotient has 18 or 19 digits: below 2^64.
-    if (scaled.BitLength() - shift > 64) return false;
-    const std::uint64_t quotient = scaled.BitsAt(shift, 64);
-    digits = std::to_string(quotient);
+    const int shift = -value.Exponent - scale;
+    if (shift < 0) scaled.ShiftLeft(-shift);
+    const int dropped = shift < 0 ? 0 : shift;
+    // By the choice of scale the integer part has 18 or 19 digits: below 2^64.
+    assert(scaled.BitLength() - dropped <= 64);
+    digits = std::to_string(scaled.BitsAt(dropped, 64));
     exponent = -scale;
-    if (scaled.AnyBitBelow(shift)) {
+    if (scaled.AnyBitBelow(dropped)) {
         digits += '1';
         --exponent;
     }
@@ -135,8 +106,7 @@ ScientificDigits NumberTextDigits(const BinaryValue& value) {
 
     std::string digits;
     int exponent = 0;
-    if (!LeadingDigits(value, digits, exponent) && !SmallValueDigits(value, digits, exponent) &&
-        !LargeValueDigits(value, digits, exponent)) {
+    if (!ScaledValueDigits(value, digits, exponent) && !LargeValueDigits(value, digits, exponent)) {
         // The exact decimal expansion: m * 2^e is an integer times 2^e for
         // e >= 0, and m * 5^-e * 10^e otherwise.
         BigInteger exact(value.Mantissa);
