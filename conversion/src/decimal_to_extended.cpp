@@ -51,7 +51,10 @@ ReducedDecimal ReduceSignificantDigits(std::string_view integer, std::string_vie
     };
     ReducedDecimal reduced;
     reduced.Length = std::min(length, std::size_t{kSignificantDecimalDigits});
-    for (std::size_t i = 0; i < reduced.Length; ++i) reduced.Buffer[i] = at(i);
+    const std::size_t fromInteger = std::min(integerLength, reduced.Length);
+    std::copy_n(integer.begin(), fromInteger, reduced.Buffer.begin());
+    std::copy_n(fraction.begin(), reduced.Length - fromInteger,
+                reduced.Buffer.begin() + static_cast<std::ptrdiff_t>(fromInteger));
     reduced.Exponent = decimalExponent + static_cast<int>(length - reduced.Length);
     if (length > kSignificantDecimalDigits) {
         constexpr std::size_t kLater = kSignificantDecimalDigits + 1;
