@@ -2,7 +2,7 @@
 # The checks of an installed calculator, shared by the prefix install and the
 # Debian package: check_installed_files PREFIX. Needs desktop_test_helpers.sh.
 
-readonly APP_ID=sk.kalkulacka.Kalkulacka
+readonly APP_ID=sk.kalkulacka.kalkulacka
 readonly ICON_SIZES=(16 32 48 64 128 256)
 
 check_installed_files() {
