@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "described_window.h"
+#include "font_faces.h"
 #include "label_caption.h"
 #include "stored_pictures.h"
 #include "substitute_fonts.h"
@@ -46,9 +47,11 @@ void SetTextColour(QWidget* widget, const QColor& colour) {
 
 void SetFont(QWidget* widget, const FontDescription& stored, const QStringList& installedFamilies) {
     QFont font = widget->font();
-    font.setFamilies({InstalledFaceFor(QString::fromStdString(stored.Face), installedFamilies)});
+    const QString face = InstalledFaceFor(QString::fromStdString(stored.Face), installedFamilies);
+    font.setFamilies({face});
     if (stored.PixelSize() != 0) font.setPixelSize(stored.PixelSize());
     font.setBold(stored.Bold);
+    if (stored.Bold && !IsStoredFace(stored.Face, face.toStdString())) font.setWeight(StandInBoldWeight(face));
     font.setItalic(stored.Italic);
     widget->setFont(font);
 }

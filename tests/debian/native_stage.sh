@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The native Linux stage of ./scripts/test, the `default` preset configured,
+# built and tested, on another Debian release: in a root of that release that
+# holds the native set of packages (scripts/setup), made from this machine's
+# own apt sources and kept between runs (tests/debian/debian_root.sh). The
+# source is this checkout as it is (tracked and new files, not ignored ones);
+# the root's own compiler cache, kept with it, makes later runs fast. Tests
+# run in a network namespace of their own, so their X servers and buses never
+# meet the host's. Needs root.
+# Usage: native_stage.sh [SUITE]   (default trixie, Debian 13)
+set -euo pipefail
+suite=${1:-trixie}
+here=$(cd "$(dirname "$0")" && pwd)
+source_root=$(cd "$here/../.." && pwd)
+
+root=$("$here/debian_root.sh" "$suite" native | tail -n 1)
+work=/root/kalkulacka
+rm -rf --one-file-system "${root:?}$work"
+mkdir -p "$root$work"
+(cd "$source_root" && git ls-files -z --cached --others --exclude-standard |
+    tar --null --files-from=- --ignore-failed-read -cf -) | tar -xf - -C "$root$work"
+
+# The stage itself, as scripts/test runs it, with the same compiler-cache
+# settings (the cache lives in the root's /root/.ccache).
+stage='
+cd '"$work"'
+export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
+export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=true CCACHE_SLOPPINESS=pch_defines,time_macros
+. /etc/os-release
+echo "$PRETTY_NAME: $(g++ --version | head -n 1), Qt $(dpkg-query -W -f="\${Version}" qt6-base-dev)"
+cmake --preset default >/dev/null &&
+    nice cmake --build build --parallel 2 &&
+    ctest --test-dir build --output-on-failure --timeout 600 --parallel 2
+'
+unshare --mount --net --fork bash -c '
+    set -e
+    root=$1
+    ip link set lo up 2>/dev/null || true
+    mount -t proc proc "$root/proc"
+    mount --rbind /dev "$root/dev"
+    mount --rbind /sys "$root/sys"
+    mount -t tmpfs tmpfs "$root/tmp"
+    mount -t tmpfs tmpfs "$root/run"
+    exec chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 \
+        bash -c "$2"' _ "$root" "$stage"
