@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Makes a Debian root of a release (a suite: trixie, bookworm, ...) with one
-# set of packages of scripts/setup installed, and keeps it in this machine's
-# cache; prints the root's path as its last line.
+# set of packages of scripts/setup installed, or none (the set "bare": a
+# user's fresh minimal Debian, its package lists fetched), and keeps it in
+# this machine's cache; prints the root's path as its last line.
 #
 # The root is made from this machine's own apt sources with the suite
 # changed: the same mirrors (a local one too), the same components. It is made
@@ -10,7 +11,7 @@
 # or the mirrors. Older roots of the same suite and set are removed.
 # Needs root (debootstrap, chroot) and the debootstrap package.
 #
-# Usage: debian_root.sh SUITE SET
+# Usage: debian_root.sh SUITE SET|bare
 #   KALKULACKA_DEBIAN_ROOT_CACHE  the cache (default /var/cache/kalkulacka/debian-root)
 set -euo pipefail
 
@@ -39,7 +40,8 @@ mirror=$(sources_text | awk '
     /^deb / { for (i = 2; i <= NF; i++) if ($i ~ /^[a-z]+:\/\//) { if ($i !~ /security/) { print $i; exit } break } }')
 [ -n "$mirror" ] || { echo "debian_root.sh: found no Debian mirror in this machine's apt sources" >&2; exit 1; }
 
-packages=$("$source_root/scripts/setup" --list "$set_name")
+packages=
+[ "$set_name" = bare ] || packages=$("$source_root/scripts/setup" --list "$set_name")
 key=$({
     echo "$suite $set_name"
     echo "$packages"
@@ -74,10 +76,14 @@ cp "$source_root/scripts/setup" "$partial/tmp/setup/"
 printf '#!/bin/sh\nexit 101\n' >"$partial/usr/sbin/policy-rc.d"
 chmod +x "$partial/usr/sbin/policy-rc.d"
 # The set itself, the way a user of that release installs it.
+install=(/tmp/setup/setup "$set_name")
+[ "$set_name" != bare ] || install=(apt-get update -q)
 if ! unshare --mount --fork sh -c '
-    mount -t proc proc "$1/proc" && mount --rbind /dev "$1/dev" && mount --rbind /sys "$1/sys" &&
-    nice chroot "$1" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 \
-        /tmp/setup/setup "$2"' _ "$partial" "$set_name" >>"$log" 2>&1; then
+    root=$1
+    shift
+    mount -t proc proc "$root/proc" && mount --rbind /dev "$root/dev" && mount --rbind /sys "$root/sys" &&
+    nice chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 "$@"' \
+    _ "$partial" "${install[@]}" >>"$log" 2>&1; then
     tail -n 20 "$log" >&2
     echo "debian_root.sh: installing the $set_name set failed, see $log" >&2
     exit 1
