@@ -4,8 +4,10 @@
 # built and tested, on another Debian release: in a root of that release that
 # holds the native set of packages (scripts/setup), made from this machine's
 # own apt sources and kept between runs (tests/debian/debian_root.sh). The
-# source is this checkout as it is (tracked and new files, not ignored ones);
-# the root's own compiler cache, kept with it, makes later runs fast. Tests
+# source is this checkout as it is (tracked and new files, not ignored ones).
+# The stage's compiler cache is kept beside the root, so that later runs, and
+# the root made anew after a change of its packages, compile only what
+# changed. Tests
 # run in a network namespace of their own, so their X servers and buses never
 # meet the host's. Needs root.
 # Usage: native_stage.sh [SUITE]   (default trixie, Debian 13)
@@ -15,6 +17,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 source_root=$(cd "$here/../.." && pwd)
 
 root=$("$here/debian_root.sh" "$suite" native | tail -n 1)
+compiler_cache=$(dirname "$root")/ccache-$suite-native
+mkdir -p "$compiler_cache" "$root/root/.ccache"
 work=/root/kalkulacka
 rm -rf --one-file-system "${root:?}$work"
 mkdir -p "$root$work"
@@ -22,11 +26,11 @@ mkdir -p "$root$work"
     tar --null --files-from=- --ignore-failed-read -cf -) | tar -xf - -C "$root$work"
 
 # The stage itself, as scripts/test runs it, with the same compiler-cache
-# settings (the cache lives in the root's /root/.ccache).
+# settings.
 stage='
 cd '"$work"'
 export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
-export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=true CCACHE_SLOPPINESS=pch_defines,time_macros
+export CCACHE_DIR=/root/.ccache CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=true CCACHE_SLOPPINESS=pch_defines,time_macros
 . /etc/os-release
 echo "$PRETTY_NAME: $(g++ --version | head -n 1), Qt $(dpkg-query -W -f="\${Version}" qt6-base-dev)"
 cmake --preset default >/dev/null &&
@@ -42,5 +46,6 @@ unshare --mount --net --fork bash -c '
     mount --rbind /sys "$root/sys"
     mount -t tmpfs tmpfs "$root/tmp"
     mount -t tmpfs tmpfs "$root/run"
+    mount --bind "$3" "$root/root/.ccache"
     exec chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 \
-        bash -c "$2"' _ "$root" "$stage"
+        bash -c "$2"' _ "$root" "$stage" "$compiler_cache"
