@@ -16,8 +16,13 @@ suite=${1:-trixie}
 here=$(cd "$(dirname "$0")" && pwd)
 source_root=$(cd "$here/../.." && pwd)
 
+cache=${KALKULACKA_DEBIAN_ROOT_CACHE:-/var/cache/kalkulacka/debian-root}
+mkdir -p "$cache"
+# One stage at a time uses the root; another waits.
+exec 9>"$cache/$suite-native.lock"
+flock 9
 root=$("$here/debian_root.sh" "$suite" native | tail -n 1)
-compiler_cache=$(dirname "$root")/ccache-$suite-native
+compiler_cache=$cache/ccache-$suite-native
 mkdir -p "$compiler_cache" "$root/root/.ccache"
 work=/root/kalkulacka
 rm -rf --one-file-system "${root:?}$work"

@@ -52,7 +52,8 @@ in_root() {
 start_private_x_server || exit 1
 for suite in "${suites[@]}"; do
     started=$SECONDS
-    bare=$("$here/../debian/debian_root.sh" "$suite" bare | tail -n 1) || fail "no bare $suite root"
+    bare=$(mkdir -p "$cache" && flock "$cache/$suite-bare.lock" "$here/../debian/debian_root.sh" "$suite" bare |
+        tail -n 1) || fail "no bare $suite root"
     root=$work/$suite
     cp -a "$bare" "$root"
     mkdir -p "$cache/$suite-archives/partial"
