@@ -24,10 +24,10 @@ deadline_seconds=60
 
 work=$(mktemp -d /var/tmp/kalkulacka-fresh-debian.XXXXXX)
 cleanup() {
-    stop_private_x_server
     rm -rf --one-file-system "$work"
 }
 trap cleanup EXIT
+declare -A tests
 
 fail() {
     echo "FAIL $*"
@@ -49,9 +49,13 @@ in_root() {
             DEBIAN_FRONTEND=noninteractive ${DISPLAY:+DISPLAY=$DISPLAY} "$@"' _ "$root" "$@"
 }
 
-start_private_x_server || exit 1
-for suite in "${suites[@]}"; do
-    started=$SECONDS
+# install_and_start SUITE: the whole test on one release, with an X server of
+# its own.
+install_and_start() {
+    local suite=$1
+    trap stop_private_x_server EXIT
+    start_private_x_server || exit 1
+    local started=$SECONDS bare root name release version program window deadline geometry
     bare=$(mkdir -p "$cache" && flock "$cache/$suite-bare.lock" "$here/../debian/debian_root.sh" "$suite" bare |
         tail -n 1) || fail "no bare $suite root"
     root=$work/$suite
@@ -64,7 +68,8 @@ for suite in "${suites[@]}"; do
     echo "=== $release: apt-get install ./$name"
     in_root "$root" apt-get update -q >"$root.update.log" 2>&1 ||
         fail "$release: apt-get update: $(tail -n 5 "$root.update.log")"
-    in_root "$root" apt-get install -y "./tmp/$name" >"$root.install.log" 2>&1 ||
+    # Unsafe I/O (no sync after each file) changes nothing of what is installed.
+    in_root "$root" apt-get install -y -o DPkg::Options::=--force-unsafe-io "./tmp/$name" >"$root.install.log" 2>&1 ||
         fail "$release: apt-get install: $(tail -n 20 "$root.install.log")"
     grep -E '^[0-9]+ upgraded, [0-9]+ newly installed|^Need to get|^After this operation' "$root.install.log"
     version=$(in_root "$root" dpkg-query -W -f='${Version}' kalkulacka)
@@ -88,7 +93,18 @@ for suite in "${suites[@]}"; do
     kill "$program"
     wait "$program" 2>/dev/null
     [ ! -s "$root.program.log" ] || { echo "kalkulacka wrote:"; cat "$root.program.log"; }
-    rm -rf --one-file-system "$root"
     echo "=== $release: $((SECONDS - started)) s"
+}
+
+# The releases side by side: each mostly waits for downloads and dpkg.
+for suite in "${suites[@]}"; do
+    install_and_start "$suite" >"$work/$suite.log" 2>&1 &
+    tests[$suite]=$!
 done
+failed=0
+for suite in "${suites[@]}"; do
+    wait "${tests[$suite]}" || failed=1
+    cat "$work/$suite.log"
+done
+[ "$failed" -eq 0 ] || exit 1
 echo "PASS"
