@@ -11,16 +11,21 @@
 #     The base of the family. A target as command is replaced by its file
 #     (and, in a cross build, run through its emulator). WINE: the command
 #     runs Windows programs, in the test guest where tests run there.
+#   kalkulacka_script_test(script [VARIANT variant] [WINE] [LAUNCHER command...]
+#                          [ARGUMENTS args...] [PROPERTIES test properties...])
+#     A shell or Python script of the folder that prints the line PASS once
+#     every check held; named after its folder and file.
 #   kalkulacka_gtest(TARGET program PREFIX prefix [PROPERTIES ...])
 #     One test per GoogleTest case, named prefix.Suite.Case, read from the
 #     program's sources.
 #   kalkulacka_fuzz_test(...)
 #     A libFuzzer target over a fixed number of inputs.
 #
-# Every folder that registers a test is checked when CMake has read it:
-# each *_test.cpp file in it must be a source of a registered test program,
-# so a test file left out of its CMakeLists.txt fails the configuration
-# instead of silently never running.
+# Every folder that registers a test is checked when CMake has read the
+# whole project: each *_test.cpp file in it must be a source of a registered
+# test program, and each *_test.sh and *_test.py a registered script (here or
+# from another folder), so a test file left out of its CMakeLists.txt fails
+# the configuration instead of silently never running.
 set(KALKULACKA_EXPECT_OUTPUT ${CMAKE_CURRENT_LIST_DIR}/../tests/expect_output.sh)
 set(KALKULACKA_GTEST_CASE_RESULT ${CMAKE_CURRENT_LIST_DIR}/../tests/gtest_case_result.py)
 
@@ -35,27 +40,37 @@ set(KALKULACKA_GTEST_PASS_LINE "^\\[  PASSED  \\] 1 test\\.")
 # The closing line of the project's scripts and Python checks.
 set(KALKULACKA_SCRIPT_PASS_LINE "^PASS$")
 
-# Notes the test files a folder registers; the first registration in a folder
-# schedules the folder's check for when CMake has read it.
+# Notes test files as registered, and the current folder as one to check;
+# the first note schedules the check for when CMake has read the project.
 function(kalkulacka_note_registered)
-  set_property(DIRECTORY APPEND PROPERTY kalkulacka_registered_files ${ARGN})
-  get_property(scheduled DIRECTORY PROPERTY kalkulacka_registration_checked)
-  if(NOT scheduled)
-    set_property(DIRECTORY PROPERTY kalkulacka_registration_checked TRUE)
-    cmake_language(DEFER CALL kalkulacka_require_registered)
+  set_property(GLOBAL APPEND PROPERTY kalkulacka_registered_files ${ARGN})
+  get_property(folders GLOBAL PROPERTY kalkulacka_folders_to_check)
+  if(NOT folders)
+    cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL kalkulacka_require_registered)
+  endif()
+  if(NOT CMAKE_CURRENT_SOURCE_DIR IN_LIST folders)
+    set_property(GLOBAL APPEND PROPERTY kalkulacka_folders_to_check ${CMAKE_CURRENT_SOURCE_DIR})
   endif()
 endfunction()
 
 function(kalkulacka_require_registered)
-  file(GLOB test_sources RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS
-    ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
-  get_property(registered DIRECTORY PROPERTY kalkulacka_registered_files)
-  foreach(source IN LISTS test_sources)
-    if(NOT ${CMAKE_CURRENT_SOURCE_DIR}/${source} IN_LIST registered)
-      message(FATAL_ERROR "${CMAKE_CURRENT_SOURCE_DIR}/${source} is a source of no registered test "
-        "program: add it to its program's sources in ${CMAKE_CURRENT_SOURCE_DIR}/CMakeLists.txt")
-    endif()
+  get_property(folders GLOBAL PROPERTY kalkulacka_folders_to_check)
+  get_property(registered GLOBAL PROPERTY kalkulacka_registered_files)
+  foreach(folder IN LISTS folders)
+    file(GLOB test_files CONFIGURE_DEPENDS ${folder}/*_test.cpp ${folder}/*_test.sh ${folder}/*_test.py)
+    foreach(file IN LISTS test_files)
+      if(NOT file IN_LIST registered)
+        message(FATAL_ERROR "${file} is no registered test nor a source of one: "
+          "register it in ${folder}/CMakeLists.txt")
+      endif()
+    endforeach()
   endforeach()
+endfunction()
+
+# kalkulacka_test_left_out(file reason): a test file of this folder that this
+# build does not run, for the reason given; it counts as registered.
+function(kalkulacka_test_left_out file reason)
+  kalkulacka_note_registered(${CMAKE_CURRENT_SOURCE_DIR}/${file})
 endfunction()
 
 # Notes the sources of a test program as registered.
@@ -88,10 +103,10 @@ function(kalkulacka_checked_test)
     endif()
     set(program $<TARGET_FILE:${program}>)
   endif()
-  # Scripts of this folder given as the command or an argument count as
-  # registered; a script run by the command it names is noted there.
+  # Files of the project given as the command or an argument count as
+  # registered.
   foreach(word IN ITEMS ${program} ${test_COMMAND})
-    if(word MATCHES "^${CMAKE_CURRENT_SOURCE_DIR}/")
+    if(word MATCHES "^${PROJECT_SOURCE_DIR}/")
       kalkulacka_note_registered(${word})
     endif()
   endforeach()
@@ -109,6 +124,39 @@ function(kalkulacka_checked_test)
   endif()
   if((test_WINE OR emulator) AND KALKULACKA_WINDOWS_TESTS_IN_GUEST)
     set_tests_properties(${test_NAME} PROPERTIES FIXTURES_REQUIRED kalkulacka_guest LABELS wine)
+  endif()
+endfunction()
+
+# kalkulacka_script_test(script [VARIANT variant] [WINE] [LAUNCHER command...] [ARGUMENTS args...]
+#                        [PROPERTIES test properties...])
+# The script's test is named after where it lives: its folder under tests/
+# (or under the project's root), dots for slashes, then its file name
+# without the extension and a closing "_test", then the VARIANT if given:
+# tests/windows/locale_test.sh with VARIANT german is windows.locale.german.
+# The script runs as a program (its #! line names its interpreter), after
+# LAUNCHER if given (say, dbus-run-session --). PROPERTIES go to
+# set_tests_properties.
+function(kalkulacka_script_test script)
+  cmake_parse_arguments(PARSE_ARGV 1 script "WINE" "VARIANT" "LAUNCHER;ARGUMENTS;PROPERTIES")
+  set(path ${CMAKE_CURRENT_SOURCE_DIR}/${script})
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  string(REGEX REPLACE "^tests/?" "" folder "${folder}")
+  string(REPLACE "/" "." folder "${folder}")
+  string(REGEX REPLACE "(_test)?\\.(sh|py)$" "" name ${script})
+  if(folder)
+    set(name ${folder}.${name})
+  endif()
+  if(script_VARIANT)
+    set(name ${name}.${script_VARIANT})
+  endif()
+  set(wine)
+  if(script_WINE)
+    set(wine WINE)
+  endif()
+  kalkulacka_checked_test(NAME ${name} PASS_LINE "${KALKULACKA_SCRIPT_PASS_LINE}" ${wine}
+    COMMAND ${script_LAUNCHER} ${path} ${script_ARGUMENTS})
+  if(script_PROPERTIES)
+    set_tests_properties(${name} PROPERTIES ${script_PROPERTIES})
   endif()
 endfunction()
 

@@ -6,11 +6,11 @@
 # gives back each test's output and exit code to the test of the same name
 # here.
 #
-# kalkulacka_add_wine_test(NAME name PASS_LINE regex COMMAND command...)
-# registers a checked test whose command runs Windows programs; test
-# programs built here (GoogleTest's too) run through
-# the emulator KALKULACKA_WINE_EMULATOR (one word: GoogleTest takes no
-# emulator arguments), with the prefix KALKULACKA_WINE_PREFIX.
+# A test whose command runs Windows programs is registered with WINE
+# (kalkulacka_checked_test, kalkulacka_script_test); test programs built here
+# (GoogleTest's too) run through the emulator KALKULACKA_WINE_EMULATOR (one
+# word: GoogleTest takes no emulator arguments), with the prefix
+# KALKULACKA_WINE_PREFIX.
 if(CMAKE_SIZEOF_VOID_P EQUAL 4)
   set(wine_architecture win32)
   set(wine_loader /usr/lib/wine/wine)
@@ -52,11 +52,6 @@ file(WRITE ${KALKULACKA_WINE_EMULATOR}
 file(CHMOD ${KALKULACKA_WINE_EMULATOR} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
   GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${KALKULACKA_WINE_EMULATOR})
-
-function(kalkulacka_add_wine_test)
-  cmake_parse_arguments(PARSE_ARGV 0 test "" "NAME;PASS_LINE" COMMAND)
-  kalkulacka_checked_test(NAME ${test_NAME} PASS_LINE ${test_PASS_LINE} COMMAND ${test_COMMAND} WINE)
-endfunction()
 
 # The prefix is made as a build step, so that no test pays for it (a new
 # prefix takes ten seconds and more); the guest makes its own on first use.

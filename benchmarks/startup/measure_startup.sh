@@ -22,14 +22,10 @@ runs=${2:-21}
 xcalc=$(command -v xcalc || true)
 [ -n "$xcalc" ] || echo "xcalc is not installed (Debian package x11-apps): its row is left out"
 
-work=$(mktemp -d)
-# shellcheck source=../../tests/private_x_server.sh
-source "$here/../../tests/private_x_server.sh"
-cleanup() {
-  stop_private_x_server
-  rm -rf "$work"
-}
-trap cleanup EXIT
+# shellcheck source=../../tests/lib.sh
+source "$here/../../tests/lib.sh"
+declare work
+make_scratch work
 
 # shellcheck disable=SC2046  # pkg-config prints several flags
 g++ -std=c++20 -O2 -fPIC "$here/bare_window.cpp" -o "$work/bare_window" $(pkg-config --cflags --libs Qt6Widgets)
@@ -46,10 +42,11 @@ g++ -std=c++20 -O2 -fstack-protector-strong -D_FORTIFY_SOURCE=2 -Wformat -Werror
 gcc -O2 -shared -fPIC "$here/first_frame_probe.c" -o "$work/first_frame_probe.so"
 gcc -O2 "$here/launch_and_measure.c" -o "$work/launch_and_measure"
 
-start_private_x_server || exit 1
+start_private_x_server x_server
 display=$DISPLAY
 export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+x_server_answers() { xdpyinfo >/dev/null 2>&1; }
+wait_until 10 "the X server answers" x_server_answers
 
 # Runs alternate between the programs so that all see the same machine.
 : >"$work/bare" && : >"$work/line" && : >"$work/hand" && : >"$work/hardened" && : >"$work/calculator" && : >"$work/xcalc"

@@ -78,6 +78,7 @@ chmod +x "$partial/usr/sbin/policy-rc.d"
 # The set itself, the way a user of that release installs it.
 install=(/tmp/setup/setup "$set_name")
 [ "$set_name" != bare ] || install=(apt-get update -q)
+# shellcheck disable=SC2016 # expanded by the inner shell
 if ! unshare --mount --fork sh -c '
     root=$1
     shift

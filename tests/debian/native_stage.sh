@@ -32,6 +32,7 @@ mkdir -p "$root$work"
 
 # The stage itself, as scripts/test runs it, with the same compiler-cache
 # settings.
+# shellcheck disable=SC2016 # expanded in the root
 stage='
 cd '"$work"'
 export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
@@ -42,6 +43,7 @@ cmake --preset default >/dev/null &&
     nice cmake --build build --parallel 2 &&
     ctest --test-dir build --output-on-failure --timeout 600 --parallel 2
 '
+# shellcheck disable=SC2016 # expanded by the inner shell
 unshare --mount --net --fork bash -c '
     set -e
     root=$1

@@ -4,11 +4,17 @@
 # with apt-get, starts the installed program and removes the package again.
 # Needs root (it installs into the system); skips otherwise.
 # Usage: debian_package_test.sh BUILD_DIRECTORY
+set -euo pipefail
+# shellcheck source=desktop_test_helpers.sh
 source "$(dirname "$0")/desktop_test_helpers.sh"
+# shellcheck source=installed_files_checks.sh
 source "$(dirname "$0")/installed_files_checks.sh"
 
 build=$1
 package=kalkulacka
+declare scratch
+make_scratch scratch
+use_private_runtime_directory "$scratch"
 
 [ "$(id -u)" -eq 0 ] || skip "installing a package needs root"
 if [ "$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null)" = installed ]; then
@@ -17,7 +23,7 @@ fi
 
 cpack --config "$build/CPackConfig.cmake" -B "$scratch/package" >"$scratch/cpack.log" 2>&1 ||
     fail "cpack failed: $(cat "$scratch/cpack.log")"
-debs=("$scratch"/package/${package}_*.deb)
+debs=("$scratch/package/${package}"_*.deb)
 [ -f "${debs[0]}" ] || fail "cpack wrote no ${package}_*.deb: $(ls "$scratch/package")"
 deb=${debs[0]}
 echo "package: $(basename "$deb")"
@@ -53,7 +59,7 @@ echo "ok: installed $(dpkg-query -W -f='${Package} ${Version}' "$package")"
 
 check_installed_files /usr
 expect_window_offscreen /usr/bin/kalkulacka
-start_xvfb
+start_private_x_server x_server
 expect_window_on_x11 /usr/bin/kalkulacka
 
 apt-get purge -y -q -o DPkg::Lock::Timeout=120 "$package" >"$scratch/apt-purge.log" 2>&1 ||

@@ -2,10 +2,15 @@
 # SPDX-License-Identifier: MIT
 # Runs the calculator on a real display server: `xcb` under a private Xvfb,
 # or `wayland` under a headless weston. Usage: display_platform_test.sh PROGRAM xcb|wayland
+set -euo pipefail
+# shellcheck source=desktop_test_helpers.sh
 source "$(dirname "$0")/desktop_test_helpers.sh"
 
 program=$1
 platform=$2
+declare scratch
+make_scratch scratch
+use_private_runtime_directory "$scratch"
 
 # Desktops match a window to its desktop entry (name, icon) by the X11 class
 # or the Wayland application id, which must be the entry's StartupWMClass.
@@ -16,12 +21,13 @@ desktop_id=$(basename "$desktop_entry" .desktop)
 [ -n "$window_class" ] || fail "the desktop entry names no StartupWMClass"
 
 test_xcb() {
-    start_xvfb
     local pid window
+    start_private_x_server x_server
     start_background pid env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb \
         QT_LOGGING_RULES="$PAINTING_LOG_RULES" "$program" 2>"$scratch/stderr.txt"
-    window=$(wait_for_window 20)
-    wait_until 20 "$pid" "$program paints its window on X11" window_painted "$scratch/stderr.txt"
+    wait_for_calculator_window 20 "$pid"
+    window=$(shown_window "$WINDOW_TITLE")
+    wait_until --while-running "$pid" 20 "$program paints its window on X11" window_painted "$scratch/stderr.txt"
     local geometry
     geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/^ *Geometry: //p')
     echo "window $window \"$WINDOW_TITLE\" on $DISPLAY, size $geometry"
@@ -43,21 +49,20 @@ test_wayland() {
     local weston_pid
     start_background weston_pid weston --backend=headless-backend.so --socket="$socket" \
         --idle-time=0 --no-config --log="$weston_log" --logger-scopes=log,proto
-    local tick
-    for tick in $(seq 100); do
-        [ -S "$XDG_RUNTIME_DIR/$socket" ] && break
-        kill -0 "$weston_pid" 2>/dev/null ||
-            skip "headless weston does not start here: $(tail -n 5 "$weston_log" 2>/dev/null)"
-        sleep 0.1
-    done
-    [ -S "$XDG_RUNTIME_DIR/$socket" ] || skip "headless weston opened no socket within 10 s"
+    local status=0
+    poll --while-running "$weston_pid" 10 test -S "$XDG_RUNTIME_DIR/$socket" || status=$?
+    case $status in
+    0) ;;
+    1) skip "headless weston opened no socket within 10 s" ;;
+    *) skip "headless weston does not start here: $(tail -n 5 "$weston_log" 2>/dev/null)" ;;
+    esac
 
     local pid
     start_background pid env -u DISPLAY QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY="$socket" \
         "$program" 2>"$scratch/stderr.txt"
-    wait_until 20 "$pid" "the compositor sees a window titled \"$WINDOW_TITLE\"" \
+    wait_until --while-running "$pid" 20 "the compositor sees a window titled \"$WINDOW_TITLE\"" \
         grep -q "xdg_toplevel@[0-9]*\.set_title(\"$WINDOW_TITLE\")" "$weston_log"
-    wait_until 20 "$pid" "the window is drawn: the compositor receives a buffer" \
+    wait_until --while-running "$pid" 20 "the window is drawn: the compositor receives a buffer" \
         grep -q 'wl_surface@[0-9]*\.attach(wl_buffer@' "$weston_log"
     expect_alive "$pid" "$program on Wayland"
     grep -Eq "xdg_toplevel@[0-9]*\.set_app_id\(\"($window_class|${desktop_id//./\\.})\"\)" "$weston_log" ||

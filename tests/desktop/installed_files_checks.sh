@@ -1,9 +1,10 @@
 # SPDX-License-Identifier: MIT
+# shellcheck shell=bash
 # The checks of an installed calculator, shared by the prefix install and the
-# Debian package: check_installed_files PREFIX. Needs desktop_test_helpers.sh.
+# Debian package: check_installed_files PREFIX. Needs tests/lib.sh.
 
-readonly APP_ID=sk.kalkulacka.kalkulacka
-readonly ICON_SIZES=(16 32 48 64 128 256)
+APP_ID=sk.kalkulacka.kalkulacka
+ICON_SIZES=(16 32 48 64 128 256)
 
 check_installed_files() {
     local prefix=$1

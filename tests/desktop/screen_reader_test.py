@@ -179,6 +179,7 @@ def main():
         print(f"{len(failures)} check(s) failed")
         sys.exit(1)
     print("all checks held")
+    print("PASS")
 
 
 if __name__ == "__main__":

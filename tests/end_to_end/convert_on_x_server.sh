@@ -6,20 +6,30 @@
 # text, by comparing its region with a reference picture of the window
 # showing that text.
 # Usage: convert_on_x_server.sh KALKULACKA SNAPSHOT_TOOL ARTIFACTS_DIR
+set -euo pipefail
 kalkulacka=$1
 snapshot=$2
 artifacts=$3
 # shellcheck source=../desktop/desktop_test_helpers.sh
 source "$(dirname "$0")/../desktop/desktop_test_helpers.sh"
 mkdir -p "$artifacts"
+declare scratch program_pid
+make_scratch scratch
+use_private_runtime_directory "$scratch"
+
+expected=$(expected_result 100 Zlote)
+# The same line with its last digit changed: what the comparison must tell apart.
+[[ $expected =~ ^(.*)([0-9])([^0-9]*)$ ]] || fail "no digit in [$expected]"
+wrong="${BASH_REMATCH[1]}$(((BASH_REMATCH[2] + 1) % 10))${BASH_REMATCH[3]}"
 
 export LC_ALL=C.UTF-8
-start_xvfb
+start_private_x_server x_server
 start_background program_pid env QT_QPA_PLATFORM=xcb "$kalkulacka"
-window=$(wait_for_window 30)
+wait_for_calculator_window 30 "$program_pid"
+window=$(shown_window "$WINDOW_TITLE")
 eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y, WIDTH, HEIGHT
 echo "window $window at $X,$Y size ${WIDTH}x$HEIGHT"
-[ "$X,$Y,$WIDTH,$HEIGHT" = "1107,126,622,441" ] || { echo "window not at its stored place and size"; exit 1; }
+[ "$X $Y $WIDTH $HEIGHT" = "$(designed_box Kalkulacka)" ] || fail "window not at its stored place and size"
 
 # Without a window manager nothing gives the window the focus: give it.
 xdotool windowfocus --sync "$window"
@@ -28,54 +38,47 @@ result_region=314x48+76+210   # from the result's place, left of the currencies
 region() { convert "$1" -crop "$result_region" +repage "$2"; }
 # compare prints the number of differing pixels on standard error.
 differing() { compare -metric AE -fuzz 8% "$1" "$2" null: 2>&1 || true; }
-shoot() { import -window root -crop "622x441+$X+$Y" +repage "$1"; }
+shoot() { import -window root -crop "${WIDTH}x$HEIGHT+$X+$Y" +repage "$1"; }
 
 # References drawn offscreen by the same window code with a given result
 # line: none, the expected one, and one digit off.
 "$snapshot" "$scratch/fresh.png"
-"$snapshot" "$scratch/reference.png" --result "100 € su 431.8 Zlote"
-"$snapshot" "$scratch/wrong.png" --result "100 € su 431.9 Zlote"
+"$snapshot" "$scratch/reference.png" --result "$expected"
+"$snapshot" "$scratch/wrong.png" --result "$wrong"
 for name in fresh reference wrong; do region "$scratch/$name.png" "$scratch/$name-region.png"; done
 cp "$scratch/reference.png" "$artifacts/end_to_end_reference.png"
 
-# wait_for_region SCREENSHOT REFERENCE_REGION: until the result region on the
-# screen matches the reference (at most 20 s); prints the differing pixels.
-wait_for_region() {
-  local mismatched
-  for _ in $(seq 100); do
-    shoot "$1"
-    region "$1" "$scratch/shown-region.png"
-    mismatched=$(differing "$2" "$scratch/shown-region.png")
-    [ "${mismatched%%.*}" -le 40 ] && break
-    sleep 0.2
-  done
-  echo "$mismatched"
+# region_matches SCREENSHOT REFERENCE_REGION: the result region on the
+# screen matches the reference; the differing pixels in mismatched.
+mismatched=
+region_matches() {
+  shoot "$1"
+  region "$1" "$scratch/shown-region.png"
+  mismatched=$(differing "$2" "$scratch/shown-region.png")
+  [ "${mismatched%%.*}" -le 40 ]
 }
 
-blank=$(wait_for_region "$scratch/before.png" "$scratch/fresh-region.png")
-[ "${blank%%.*}" -le 40 ] || { echo "the fresh window shows something in the result line"; exit 1; }
+poll 20 region_matches "$scratch/before.png" "$scratch/fresh-region.png" ||
+  fail "the fresh window shows something in the result line"
 
 # Return in the entry presses nothing: were it to press, "abc" would raise a
 # report whose box blocks the window, and the press below would never show.
 xdotool type --delay 80 "abc"
-# The middle of "Zlote" (stored at 392,160), of the entry (72,160, 80 wide)
-# and of "Prepocitaj" (72,298, 75x25).
-point_at $((X + 440)) $((Y + 178)) && xdotool click 1
-point_at $((X + 112)) $((Y + 171)) && xdotool click 1
+click_on_component "$X" "$Y" RadioButton5  # Zlote
+click_on_component "$X" "$Y" Edit1
 xdotool key Return ctrl+a
 xdotool type --delay 80 "100"
-point_at $((X + 109)) $((Y + 310)) && xdotool click 1
+click_on_component "$X" "$Y" Prepocitaj
 
-mismatched=$(wait_for_region "$artifacts/end_to_end_x11.png" "$scratch/reference-region.png")
+poll 20 region_matches "$artifacts/end_to_end_x11.png" "$scratch/reference-region.png" || true
 echo "screenshot: $artifacts/end_to_end_x11.png"
 region "$artifacts/end_to_end_x11.png" "$scratch/after-region.png"
 changed=$(differing "$scratch/fresh-region.png" "$scratch/after-region.png")
-wrong=$(differing "$scratch/wrong-region.png" "$scratch/after-region.png")
+from_wrong=$(differing "$scratch/wrong-region.png" "$scratch/after-region.png")
 echo "result region: $changed pixels changed by the press, $mismatched differ from the reference," \
-  "$wrong from a wrong result"
-[ "${wrong%%.*}" -gt 40 ] || { echo "the comparison cannot tell one digit apart"; exit 1; }
-[ "${changed%%.*}" -gt 500 ] || { echo "the press showed no result"; exit 1; }
-[ "${mismatched%%.*}" -le 40 ] || { echo "the result differs from \"100 € su 431.8 Zlote\"" \
-  "(or Return in the entry pressed the button)"; exit 1; }
-
-echo "end-to-end: passed"
+  "$from_wrong from a wrong result"
+[ "${from_wrong%%.*}" -gt 40 ] || fail "the comparison cannot tell one digit apart"
+[ "${changed%%.*}" -gt 500 ] || fail "the press showed no result"
+[ "${mismatched%%.*}" -le 40 ] ||
+  fail "the result differs from \"$expected\" (or Return in the entry pressed the button)"
+echo PASS

@@ -8,37 +8,34 @@
 # machine and waits for its window "Kalkulacka" to be shown. The fresh roots
 # are copies of bare roots kept in this machine's cache
 # (tests/debian/debian_root.sh); the packages apt downloads are kept beside
-# them, so later runs download only what changed. Needs root.
+# them, so later runs download only what changed. The releases are tested
+# side by side: each mostly waits for downloads and dpkg. Needs root.
 # Usage: package_on_fresh_debian_test.sh DEB [SUITE...]
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../private_x_server.sh"
+# shellcheck source=../lib.sh
+source "$here/../lib.sh"
 
 deb=$(realpath "$1")
 shift
 suites=("$@")
 [ ${#suites[@]} -gt 0 ] || suites=(bookworm trixie)
-[ -f "$deb" ] || { echo "FAIL no package $deb"; exit 1; }
+[ -f "$deb" ] || fail "no package $deb"
+[ "$(id -u)" -eq 0 ] || fail "making Debian roots needs root"
 cache=${KALKULACKA_DEBIAN_ROOT_CACHE:-/var/cache/kalkulacka/debian-root}
-deadline_seconds=60
+mkdir -p "$cache"
+window_seconds=60
 
 work=$(mktemp -d /var/tmp/kalkulacka-fresh-debian.XXXXXX)
-cleanup() {
-    rm -rf --one-file-system "$work"
-}
-trap cleanup EXIT
-declare -A tests
+# Not at_exit: each release's process registers its own exit commands.
+trap 'rm -rf --one-file-system "$work"' EXIT
 
-fail() {
-    echo "FAIL $*"
-    exit 1
-}
-
-# in_root ROOT COMMAND...: runs COMMAND in ROOT with /proc, /dev and this
-# machine's X sockets, in a mount namespace of its own.
+# in_root ROOT COMMAND...: runs COMMAND in ROOT with /proc, /dev, this
+# machine's X sockets and the kept downloads, in a mount namespace of its own.
 in_root() {
     local root=$1
     shift
+    # shellcheck disable=SC2016 # expanded by the inner shell
     unshare --mount --fork --kill-child sh -c '
         root=$1
         shift
@@ -50,61 +47,59 @@ in_root() {
 }
 
 # install_and_start SUITE: the whole test on one release, with an X server of
-# its own.
+# its own; run as a process of its own (it ends with fail).
 install_and_start() {
     local suite=$1
-    trap stop_private_x_server EXIT
-    start_private_x_server || exit 1
-    local started=$SECONDS bare root name release version program window deadline geometry
-    bare=$(mkdir -p "$cache" && flock "$cache/$suite-bare.lock" "$here/../debian/debian_root.sh" "$suite" bare |
-        tail -n 1) || fail "no bare $suite root"
+    local started=$SECONDS bare root name release version program window geometry
+    bare=$(flock "$cache/$suite-bare.lock" "$here/../debian/debian_root.sh" "$suite" bare | tail -n 1) ||
+        fail "no bare $suite root"
+    [ -d "$bare" ] || fail "no bare $suite root"
     root=$work/$suite
     cp -a "$bare" "$root"
     mkdir -p "$cache/$suite-archives/partial"
     ln -s "$cache/$suite-archives" "$root.archives"
     cp "$deb" "$root/tmp/"
     name=$(basename "$deb")
-    release=$(. "$root/etc/os-release" && echo "$PRETTY_NAME")
+    release=$(sed -n 's/^PRETTY_NAME="\(.*\)"$/\1/p' "$root/etc/os-release")
     echo "=== $release: apt-get install ./$name"
     in_root "$root" apt-get update -q >"$root.update.log" 2>&1 ||
         fail "$release: apt-get update: $(tail -n 5 "$root.update.log")"
     # Unsafe I/O (no sync after each file) changes nothing of what is installed.
-    in_root "$root" apt-get install -y -o DPkg::Options::=--force-unsafe-io "./tmp/$name" >"$root.install.log" 2>&1 ||
+    in_root "$root" apt-get install -y -o DPkg::Options::=--force-unsafe-io "./tmp/$name" \
+        >"$root.install.log" 2>&1 ||
         fail "$release: apt-get install: $(tail -n 20 "$root.install.log")"
     grep -E '^[0-9]+ upgraded, [0-9]+ newly installed|^Need to get|^After this operation' "$root.install.log"
+    # shellcheck disable=SC2016 # a field of dpkg-query's format
     version=$(in_root "$root" dpkg-query -W -f='${Version}' kalkulacka)
     [ "$version" = "$(dpkg-deb --field "$deb" Version)" ] || fail "$release: installed version \"$version\""
     echo "ok: $release: kalkulacka $version installed"
 
-    # Started as a user starts it, from the path the desktop entry names.
+    # Started as a user starts it, by the name the desktop entry gives.
+    start_private_x_server x_server
     in_root "$root" kalkulacka >"$root.program.log" 2>&1 &
     program=$!
-    window=
-    deadline=$((SECONDS + deadline_seconds))
-    until window=$(xdotool search --onlyvisible --name '^Kalkulacka$' 2>/dev/null | head -n 1) && [ -n "$window" ]; do
-        kill -0 "$program" 2>/dev/null || fail "$release: kalkulacka ended before its window showed: $(cat "$root.program.log")"
-        [ "$SECONDS" -lt "$deadline" ] ||
-            fail "$release: no window \"Kalkulacka\" within $deadline_seconds s: $(cat "$root.program.log")"
-        sleep 0.1
-    done
+    at_exit "stop_process $program"
+    window=$(wait_for_window --while-running "$program" "$window_seconds" Kalkulacka) ||
+        fail "$release: $(cat "$root.program.log")"
     geometry=$(xwininfo -id "$window" | sed -n 's/^ *\(Width\|Height\|Map State\): *//p' | paste -sd ' ')
     echo "ok: $release: window \"Kalkulacka\" shown ($geometry)"
-    kill -0 "$program" 2>/dev/null || fail "$release: kalkulacka ended"
-    kill "$program"
-    wait "$program" 2>/dev/null
-    [ ! -s "$root.program.log" ] || { echo "kalkulacka wrote:"; cat "$root.program.log"; }
+    running "$program" || fail "$release: kalkulacka ended: $(cat "$root.program.log")"
+    if [ -s "$root.program.log" ]; then
+        echo "kalkulacka wrote:"
+        cat "$root.program.log"
+    fi
     echo "=== $release: $((SECONDS - started)) s"
 }
 
-# The releases side by side: each mostly waits for downloads and dpkg.
+declare -A tests
 for suite in "${suites[@]}"; do
-    install_and_start "$suite" >"$work/$suite.log" 2>&1 &
+    (install_and_start "$suite") >"$work/$suite.log" 2>&1 &
     tests[$suite]=$!
 done
-failed=0
+failed=()
 for suite in "${suites[@]}"; do
-    wait "${tests[$suite]}" || failed=1
+    wait "${tests[$suite]}" || failed+=("$suite")
     cat "$work/$suite.log"
 done
-[ "$failed" -eq 0 ] || exit 1
+[ ${#failed[@]} -eq 0 ] || fail "the package failed on ${failed[*]}"
 echo "PASS"

@@ -5,12 +5,17 @@
 # the installer installs; the Debian package is hardened (its program's ELF
 # headers, lintian) and, as root, installs, starts and is removed again.
 # Usage: release_files_test.sh DIST
+set -euo pipefail
+# shellcheck source=../desktop/desktop_test_helpers.sh
 source "$(dirname "$0")/../desktop/desktop_test_helpers.sh"
+declare scratch
+make_scratch scratch
+use_private_runtime_directory "$scratch"
 here=$(cd "$(dirname "$0")/../.." && pwd)
 dist=$(cd "$1" && pwd)
 package=kalkulacka
 
-debs=("$dist"/${package}_*_amd64.deb)
+debs=("$dist/${package}"_*_amd64.deb)
 deb=${debs[0]}
 [ -f "$deb" ] || fail "no ${package}_*_amd64.deb in $dist"
 version=$(dpkg-deb --field "$deb" Version)
@@ -45,7 +50,9 @@ cat "$scratch/lintian.txt"
 if grep -q 'hardening-' "$scratch/lintian.txt"; then
   fail "lintian finds hardening missing"
 fi
-grep -q '^E:' "$scratch/lintian.txt" && fail "lintian found errors"
+if grep -q '^E:' "$scratch/lintian.txt"; then
+  fail "lintian found errors"
+fi
 echo "ok: lintian finds no hardening missing"
 
 # Installing and starting the package needs root and a system without it.

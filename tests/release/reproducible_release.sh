@@ -11,15 +11,16 @@
 # Usage: tests/release/reproducible_release.sh
 set -euo pipefail
 here=$(cd "$(dirname "$0")/../.." && pwd)
+# shellcheck source=../lib.sh
+source "$here/tests/lib.sh"
 cd "$here"
 commit=$(git rev-parse HEAD)
 if [ -n "$(git status --porcelain --untracked-files=no)" ]; then
-  echo "FAIL: uncommitted changes; the release check compares builds of a commit" >&2
-  exit 1
+  fail "uncommitted changes; the release check compares builds of a commit"
 fi
 
-other=$(mktemp -d /tmp/kalkulacka-release-check.XXXXXX)
-trap 'rm -rf "$other"' EXIT
+declare other
+make_scratch other
 echo "=== first build: $here"
 first_started=$SECONDS
 if command -v ccache >/dev/null; then
@@ -39,10 +40,7 @@ second_time=$((SECONDS - second_started))
 echo "release time: first $first_time s, second (without ccache) $second_time s"
 
 first=$here/dist second=$other/elsewhere/kalkulacka/dist
-if ! diff <(cd "$first" && ls) <(cd "$second" && ls); then
-  echo "FAIL: the two dist/ folders hold different files" >&2
-  exit 1
-fi
+diff <(cd "$first" && ls) <(cd "$second" && ls) || fail "the two dist/ folders hold different files"
 differing=()
 for file in "$first"/*; do
   name=$(basename "$file")
@@ -61,8 +59,7 @@ if [ ${#differing[@]} -gt 0 ]; then
       cmp "$first/$name" "$second/$name" || true
     fi
   done
-  echo "FAIL: the release is not reproducible: ${differing[*]}" >&2
-  exit 1
+  fail "the release is not reproducible: ${differing[*]}"
 fi
 echo "ok: two builds at different paths give the same dist/"
-exec "$here/tests/release/release_files_test.sh" "$first"
+"$here/tests/release/release_files_test.sh" "$first"

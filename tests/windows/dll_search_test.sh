@@ -15,7 +15,6 @@ shift 6
 dlls=()
 while [ $# -gt 0 ] && [ "$1" != -- ]; do dlls+=("$1"); shift; done
 [ $# -gt 0 ] && shift
-fail() { echo "FAIL $*"; exit 1; }
 
 rm -rf "$work" && mkdir -p "$work"
 cp "$program" "$work/"
@@ -27,14 +26,13 @@ for dll in "${dlls[@]}"; do
 done
 
 # Wine, making its prefix too, wants a display.
-# shellcheck source=../private_x_server.sh
-source "$(dirname "$0")/../private_x_server.sh"
-start_private_x_server -screen 0 1024x768x24 || exit 1
-stop_wine() { WINEPREFIX=$prefix wineserver -k 2>/dev/null || true; }
+# shellcheck source=../lib.sh
+source "$(dirname "$0")/../lib.sh"
+start_private_x_server x_server -screen 0 1024x768x24
 program_pid=
-cleanup() { [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null; stop_wine; stop_private_x_server; }
-trap cleanup EXIT
-stop_wine
+cleanup() { [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null; stop_wine "$prefix"; }
+at_exit cleanup
+stop_wine "$prefix"
 
 # The prefix is made for the program's architecture (the machine field of
 # its PE header: 014c for i386): rundll32 below, a Wine built-in, runs under
@@ -90,5 +88,5 @@ for dll in "${dlls[@]}"; do
     echo "ok   the $dll planted beside the program was not loaded"
   fi
 done
-[ $status = 0 ] && echo "no planted DLL loaded"
+[ $status = 0 ] && echo "no planted DLL loaded" && echo PASS
 exit $status

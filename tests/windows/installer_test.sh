@@ -8,10 +8,10 @@
 # then leaves none of them behind.
 set -euo pipefail
 wrapper=$1 prefix=$2 setup=$3 version=$4 built_program=$5 probe=$6 work=$7 artifacts=$8
-failure_picture=installer-failure
 program=$prefix/drive_c/Program\ Files/Kalkulacka/kalkulacka.exe
 # shellcheck source=x_session.sh
 source "$(dirname "$0")/x_session.sh"
+start_x_session "$wrapper" "$prefix" "$probe" "$program" "$work" "$artifacts" installer
 
 folder=$(dirname "$program")
 shortcut="$prefix/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Kalkulacka.lnk"
@@ -66,14 +66,12 @@ echo "ok   Add/Remove Programs entry: $(tr '\n' ';' <"$work/values.txt")"
 
 # --- The installed program converts one amount.
 start "$program"
-main_window=$(window Kalkulacka)
-[ -n "$main_window" ] || fail "the installed program shows no window Kalkulacka"
-eval "$(xdotool getwindowgeometry --shell "$main_window")"
-client_x=$X client_y=$Y
+declare main_window
+wait_for_calculator main_window
 type_amount 100
-click 420 178  # Zlote
-click 110 310  # Prepocitaj
-expect_painted "the installed program, 100 with Zlote" "Label3=100 € su 431.8 Zlote"
+click_on RadioButton5  # Zlote
+click_on Prepocitaj
+expect_painted "the installed program, 100 with Zlote" "Label3=$(expected_result 100 Zlote)"
 answer "$main_window" alt+F4
 finish 0 "closing the installed program"
 

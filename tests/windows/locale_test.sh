@@ -9,6 +9,8 @@
 # "Control Panel\International" registry key, starts the probe again,
 # broadcasts WM_SETTINGCHANGE and compares both readings.
 set -euo pipefail
+# shellcheck source=../lib.sh
+source "$(dirname "$0")/../lib.sh"
 run_under_wine=$1 prefix=$2 probe=$3 work=$4 locale=$5 expected_start=$6
 shift 6
 mkdir -p "$work/locales"
@@ -20,7 +22,7 @@ export LC_ALL=$locale LANG=$locale
 # The prefix's server is stopped so that the next programs, the server too,
 # run in this locale.
 "$run_under_wine" "$prefix" "$probe" --start >/dev/null  # creates the prefix for the probe
-WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
+stop_wine "$prefix"
 key='HKCU\Control Panel\International'
 # No changed separators left from an earlier run.
 for value in sDecimal sThousand; do
@@ -28,10 +30,7 @@ for value in sDecimal sThousand; do
 done
 
 check() {  # check WHAT EXPECTED ACTUAL
-  if [ "$2" != "$3" ]; then
-    echo "FAIL $1: expected [$2], got [$3]"
-    exit 1
-  fi
+  [ "$2" = "$3" ] || fail "$1: expected [$2], got [$3]"
   echo "ok   $1: $3"
 }
 
@@ -40,28 +39,22 @@ check "start-up reading in $locale" "$expected_start" \
 [ $# -ge 4 ] || { echo PASS; exit 0; }
 
 # The probe's window, which the broadcast reaches, needs an X server.
-# shellcheck source=../private_x_server.sh
-source "$(dirname "$0")/../private_x_server.sh"
-trap 'WINEPREFIX=$prefix wineserver -k 2>/dev/null; stop_private_x_server' EXIT
-start_private_x_server -screen 0 640x480x24 || exit 1
-WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
+start_private_x_server x_server -screen 0 640x480x24
+at_exit "stop_wine '$prefix'"
+stop_wine "$prefix"
 
-# The two values come as printf formats ("\\xc2\\xa0" for a no-break space).
-"$run_under_wine" "$prefix" reg add "$key" /v sDecimal /d "$(printf "$1")" /f >/dev/null
-"$run_under_wine" "$prefix" reg add "$key" /v sThousand /d "$(printf "$2")" /f >/dev/null
+# The two values come with escapes ("\\xc2\\xa0" for a no-break space).
+"$run_under_wine" "$prefix" reg add "$key" /v sDecimal /d "$(printf '%b' "$1")" /f >/dev/null
+"$run_under_wine" "$prefix" reg add "$key" /v sThousand /d "$(printf '%b' "$2")" /f >/dev/null
 
 output=$work/probe-$locale.out
-"$run_under_wine" "$prefix" "$probe" >"$output" &
-probe_pid=$!
+declare probe_pid
+start_under_wine probe_pid "$run_under_wine" "$prefix" "$probe" >"$output"
+at_failure "cat '$output'"
 # The probe says "ready" once its window is there to receive the broadcast.
-deadline=$((SECONDS + 180))
-until grep -q ready "$output"; do
-  kill -0 "$probe_pid" 2>/dev/null || { cat "$output"; echo "FAIL the probe ended before it was ready"; exit 1; }
-  [ $SECONDS -lt $deadline ] || { cat "$output"; echo "FAIL the probe was not ready within 180 s"; exit 1; }
-  sleep 0.2
-done
+wait_until --while-running "$probe_pid" 180 "the probe is ready" grep -q ready "$output"
 "$run_under_wine" "$prefix" "$probe" --broadcast
-wait "$probe_pid" || { cat "$output"; echo "FAIL the probe did not end normally"; exit 1; }
+wait "$probe_pid" || fail "the probe did not end normally"
 check "start-up reading after the change" "$3" "$(tr -d '\r' <"$output" | grep '^start')"
 check "reading after WM_SETTINGCHANGE" "$4" "$(tr -d '\r' <"$output" | grep '^changed')"
 echo PASS

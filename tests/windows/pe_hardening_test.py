@@ -63,6 +63,7 @@ def main():
     if failed:
         return 1
     print(f"all {len(checks)} checks held")
+    print("PASS")
     return 0
 
 

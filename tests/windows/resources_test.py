@@ -1,3 +1,4 @@
+#!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
 """What Windows shows about kalkulacka.exe, read back from the file itself.
 

@@ -11,18 +11,17 @@ set -euo pipefail
 wrapper=$1 prefix=$2 setup=$3 work=$4
 folder=$prefix/drive_c/Program\ Files/Kalkulacka
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kalkulacka'
-fail() { echo "FAIL $*"; import -window root "$work/failure.png" 2>/dev/null || true; exit 1; }
 run_under_wine() { WINEDEBUG=-all "$wrapper" "$prefix" "$@"; }
 rm -rf "$work" && mkdir -p "$work"
 
-# shellcheck source=../private_x_server.sh
-source "$(dirname "$0")/../private_x_server.sh"
-start_private_x_server -screen 0 1024x768x24 || exit 1
-stop_wine() { WINEPREFIX=$prefix wineserver -k 2>/dev/null || true; }
+# shellcheck source=../lib.sh
+source "$(dirname "$0")/../lib.sh"
+start_private_x_server x_server -screen 0 1024x768x24
+at_failure "save_screen '$work/failure.png'"
 program_pid=
-cleanup() { [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null; stop_wine; stop_private_x_server; }
-trap cleanup EXIT
-stop_wine
+cleanup() { [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null; stop_wine "$prefix"; }
+at_exit cleanup
+stop_wine "$prefix"
 
 # state: what an install is: its files with their times, and its entry.
 state() {
@@ -161,3 +160,4 @@ done
 ! run_under_wine reg query "$key" >/dev/null 2>&1 || fail "the uninstall after Retry left the Add/Remove Programs entry"
 echo "ok   Retry once Kalkulacka is closed: the uninstall goes on, removes all and ends with 0"
 echo "installer and uninstaller held while the program ran"
+echo PASS

@@ -10,26 +10,24 @@ runs=${2:-7}
 build=$(cd "$(dirname "$program")/../.." && pwd)
 run_under_wine=$build/run-under-wine
 
-# shellcheck source=../private_x_server.sh
-source "$(dirname "$0")/../private_x_server.sh"
-stop_wine() { WINEPREFIX=$build/wineprefix wineserver -k 2>/dev/null || true; }
-trap 'stop_wine; stop_private_x_server' EXIT
-stop_wine  # a server left from elsewhere would keep its desktop on another display
-start_private_x_server || exit 1
+# shellcheck source=../lib.sh
+source "$(dirname "$0")/../lib.sh"
+at_exit "stop_wine '$build/wineprefix'"
+stop_wine "$build/wineprefix"  # a server left from elsewhere would keep its desktop on another display
+start_private_x_server x_server
 
 echo "size: $(stat -c %s "$program") bytes ($program)"
 times=()
 for _ in $(seq "$runs"); do
   start=$(date +%s%N)
-  "$run_under_wine" "$program" &
-  pid=$!
-  window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Kalkulacka$' | head -1)
+  declare pid
+  start_under_wine pid "$run_under_wine" "$program"
+  wait_for_window 30 Kalkulacka >/dev/null
   end=$(date +%s%N)
   times+=($(((end - start) / 1000000)))
-  eval "$(xdotool getwindowgeometry --shell "$window")"
-  xdotool mousemove $((X + 300)) $((Y + 400)) key alt+F4
+  press_in_window "$(shown_window Kalkulacka)" alt+F4
   wait "$pid" || true
 done
-sorted=($(printf '%s\n' "${times[@]}" | sort -n))
+mapfile -t sorted < <(printf '%s\n' "${times[@]}" | sort -n)
 echo "start-up to the window under Wine (Wine server running): median ${sorted[$((runs / 2))]} ms," \
   "range ${sorted[0]}..${sorted[$((runs - 1))]} ms over $runs runs"

@@ -41,6 +41,7 @@
 #include "unit1_declaration.h"
 #include "graphics.h"
 #include "wide_text.h"
+#include "window_text.h"
 
 using namespace kalkulacka;
 
@@ -53,16 +54,6 @@ std::string Escaped(const std::string& text) {
         escaped += c == '\n' ? std::string("\\n") : std::string(1, c);
     }
     return escaped;
-}
-
-// Asked of the window itself: the text of another program's edit control is
-// not its caption.
-std::string TextOf(HWND window) {
-    const auto length = static_cast<std::size_t>(SendMessageW(window, WM_GETTEXTLENGTH, 0, 0));
-    std::wstring text(length + 1, L'\0');
-    text.resize(static_cast<std::size_t>(SendMessageW(
-        window, WM_GETTEXT, static_cast<WPARAM>(length + 1), reinterpret_cast<LPARAM>(text.data()))));
-    return Utf8(text);
 }
 
 struct Search {

@@ -7,11 +7,9 @@
 set -uo pipefail
 prefix=$1 emulator=$2
 shift 2
-end_wine() { WINEPREFIX=$prefix wineserver -k 2>/dev/null || true; }
-
-# shellcheck source=../private_x_server.sh
-source "$(dirname "$0")/../private_x_server.sh"
-trap 'end_wine; stop_private_x_server' EXIT
-start_private_x_server || exit 1
-end_wine
+# shellcheck source=../lib.sh
+source "$(dirname "$0")/../lib.sh"
+start_private_x_server x_server
+at_exit "stop_wine '$prefix'"
+stop_wine "$prefix"
 "$emulator" "$@"

@@ -1,173 +1,167 @@
 # SPDX-License-Identifier: MIT
+# shellcheck shell=bash
 # x_session.sh: sourced by the tests that drive the real kalkulacka.exe under
 # Wine on their own Xvfb server with real X input (xdotool; keys reach Wine
-# only while the pointer is over its window). Expects wrapper (run-under-wine),
-# prefix, program (the kalkulacka.exe whose resources the probe paints from),
-# probe, work and artifacts to be set, and set -euo pipefail. Every wait polls
-# until what it waits for is there, and fails when its deadline passes.
-mkdir -p "$work" "$artifacts"
-export WINEDEBUG=-all
-run_under_wine() { "$wrapper" "$prefix" "$@"; }
-# A Wine server left from an earlier program would keep its desktop on that
-# program's display (or none, with a screen of Wine's default size).
-stop_wine() { WINEPREFIX=$prefix wineserver -k 2>/dev/null || true; }
+# only while the pointer is over its window). Sources tests/lib.sh and sets
+# no shell options. start_x_session takes the session's inputs; the other
+# functions act within it. Every wait polls until what it waits for is there,
+# and fails when its deadline passes.
 
-windows_path() { echo "Z:${1//\//\\}"; }
+# shellcheck source=../lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../lib.sh"
 
-# Our own X server; the display number it picked comes back on a pipe.
-# No key repeats: on a busy machine a key held a moment too long (ctrl+a)
-# would be typed again and again.
-# shellcheck source=../private_x_server.sh
-source "$(dirname "${BASH_SOURCE[0]}")/../private_x_server.sh"
-start_private_x_server -ardelay 60000 || exit 1
-program_pid=
-probe_pid=
-probe_pipes=$(mktemp -d "${TMPDIR:-/tmp}/kalkulacka-probe.XXXXXX")
-cleanup() {
-  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
-  [ -n "$probe_pid" ] && kill "$probe_pid" 2>/dev/null || true
-  stop_wine
-  stop_private_x_server
-  rm -rf "$probe_pipes"
+# start_x_session RUN_UNDER_WINE PREFIX PROBE.exe PAINTED.exe WORK ARTIFACTS NAME
+# Starts the X server and the window probe: PROBE.exe, run once for the
+# whole session, answers question after question (every Wine program started
+# costs seconds in the test guest). PAINTED.exe is the kalkulacka.exe whose
+# resources the probe paints the expected window from. WORK is a folder for
+# pictures; on a failure the screen goes to ARTIFACTS/windows-NAME-failure.png.
+start_x_session() {
+    x_session_wine=$1 x_session_prefix=$2
+    local probe=$3
+    x_session_painted=$4 x_session_work=$5
+    x_session_artifacts=$6
+    local name=$7
+    mkdir -p "$x_session_work" "$x_session_artifacts"
+    export WINEDEBUG=-all
+    # No key repeats: on a busy machine a key held a moment too long
+    # (ctrl+a) would be typed again and again.
+    start_private_x_server x_session_x_server -ardelay 60000
+    at_exit "stop_wine '$x_session_prefix'"
+    stop_wine "$x_session_prefix"
+    at_failure "save_screen '$x_session_artifacts/windows-$name-failure.png'"
+
+    local pipes
+    make_scratch pipes
+    mkfifo "$pipes/questions" "$pipes/answers"
+    run_under_wine "$probe" serve <"$pipes/questions" >"$pipes/answers" &
+    at_exit "stop_process $!"
+    exec {x_session_questions}>"$pipes/questions" {x_session_answers}<"$pipes/answers"
+    x_session_program_pid=
 }
-trap cleanup EXIT
-stop_wine
 
-# The probe runs once for the whole session and answers question after
-# question (every Wine program started costs seconds in the test guest).
+# run_under_wine PROGRAM [ARGUMENTS...]: runs a Windows program in the
+# session's prefix.
+run_under_wine() { "$x_session_wine" "$x_session_prefix" "$@"; }
+
 # ask_probe QUESTION...: prints the answer and returns the probe's status for it.
-mkfifo "$probe_pipes/questions" "$probe_pipes/answers"
-run_under_wine "$probe" serve <"$probe_pipes/questions" >"$probe_pipes/answers" &
-probe_pid=$!
-exec {probe_questions}>"$probe_pipes/questions" {probe_answers}<"$probe_pipes/answers"
 ask_probe() {
-  local IFS=$'\t' line
-  printf '%s\n' "$*" >&"$probe_questions"
-  while IFS= read -r -t 300 line <&"$probe_answers"; do
-    line=${line%$'\r'}
-    [[ $line == "--- answered "* ]] && return "${line#--- answered }"
-    printf '%s\n' "$line"
-  done
-  echo "FAIL the probe gave no answer to [$*] within 300 s" >&2
-  return 1
-}
-
-fail() {
-  echo "FAIL $*"
-  import -window root "$artifacts/windows-${failure_picture:-failure}.png" 2>/dev/null || true
-  exit 1
+    local IFS=$'\t' line
+    printf '%s\n' "$*" >&"$x_session_questions"
+    while IFS= read -r -t 300 line <&"$x_session_answers"; do
+        line=${line%$'\r'}
+        [[ $line == "--- answered "* ]] && return "${line#--- answered }"
+        printf '%s\n' "$line"
+    done
+    echo "FAIL the probe gave no answer to [$*] within 300 s" >&2
+    return 1
 }
 
 # start PROGRAM [ARGUMENTS...]: runs it in the background; its Wine
 # process's exit code is the program's.
 start() {
-  run_under_wine "$@" &
-  program_pid=$!
+    start_under_wine x_session_program_pid "$x_session_wine" "$x_session_prefix" "$@"
+    at_exit "stop_process $x_session_program_pid"
 }
+
+# program_running: the program last started has not ended.
+program_running() { running "$x_session_program_pid"; }
 
 # finish EXPECTED_CODE WHAT: waits (120 s at most) for the program to end.
 finish() {
-  local deadline=$((SECONDS + 120))
-  while kill -0 "$program_pid" 2>/dev/null; do
-    [ $SECONDS -lt $deadline ] || fail "$2: the program did not end within 120 s"
-    sleep 0.2
-  done
-  local code=0
-  wait "$program_pid" || code=$?
-  program_pid=
-  [ "$code" = "$1" ] || fail "$2: exit code $code, expected $1"
-  echo "ok   $2: exit code $code"
+    local code
+    wait_for_end 120 "$x_session_program_pid" code "$2: the program"
+    [ "$code" = "$1" ] || fail "$2: exit code $code, expected $1"
+    echo "ok   $2: exit code $code"
 }
 
-# window NAME: the shown X window whose name is exactly NAME, case and all
-# (240 s at most; nothing when there is none): xdotool's own search ignores
-# case, and the error report "kalkulacka" is not the window "Kalkulacka".
-window() {
-  local deadline=$((SECONDS + 240)) id
-  while :; do
-    for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
-      [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ] && { echo "$id"; return 0; }
-    done
-    [ $SECONDS -lt $deadline ] || return 0
-    sleep 0.2
-  done
+# wait_for_calculator VARIABLE: waits (240 s at most) for the window
+# Kalkulacka, puts its X window in VARIABLE and takes its client area as the
+# one that click and expect_painted act on.
+wait_for_calculator() {
+    wait_for_window 240 Kalkulacka >/dev/null
+    local calculator X Y WIDTH HEIGHT
+    calculator=$(shown_window Kalkulacka)
+    # shellcheck disable=SC2034 # the geometry's screen number, unused
+    local SCREEN
+    eval "$(xdotool getwindowgeometry --shell "$calculator")"
+    x_session_client_x=$X x_session_client_y=$Y
+    printf -v "$1" '%s' "$calculator"
 }
 
 # The system controls, which paint themselves: masked out before comparing.
 # The radio buttons size themselves to their caption in whatever font stands
 # in for the designed one: their masks reach to the right edge.
-masks=(-fill black)
-for box in "392 160 230 37" "396 294 226 37" "396 100 226 37" "396 224 226 37" "72 160 80 23" "72 298 75 25"; do
-  read -r left top width height <<<"$box"
-  masks+=(-draw "rectangle $left,$top $((left + width - 1)),$((top + height - 1))")
+read -r _ _ x_session_width x_session_height <<<"$(designed_box Kalkulacka)"
+x_session_masks=(-fill black)
+for x_session_control in RadioButton5 RadioButton6 RadioButton7 RadioButton8 Edit1 Prepocitaj; do
+    read -r left top width height <<<"$(designed_box "$x_session_control")"
+    [[ $x_session_control != RadioButton* ]] || width=$((x_session_width - left))
+    x_session_masks+=(-draw "rectangle $left,$top $((left + width - 1)),$((top + height - 1))")
 done
+unset x_session_control left top width height
 
-# expect_painted WHAT LABEL=CAPTION...: the window shows these captions
-# (within 20 s).
-expect_painted() {
-  local what=$1
-  shift
-  ask_probe paint "$(windows_path "$program")" "$(windows_path "$work/expected.bmp")" "$@" ||
-    fail "$what: the probe could not paint"
-  convert "$work/expected.bmp" "${masks[@]}" "$work/expected.png"
-  local differing deadline=$((SECONDS + 60))
-  while :; do
-    import -window root "$work/screen.png"
-    convert "$work/screen.png" -crop "622x441+$client_x+$client_y" +repage "${masks[@]}" "$work/shown.png"
-    differing=$(compare -metric AE "$work/shown.png" "$work/expected.png" null: 2>&1 || true)
-    [ "$differing" != 0 ] && [ $SECONDS -lt $deadline ] || break
-    sleep 0.2
-  done
-  [ "$differing" = 0 ] || {
-    cp "$work/shown.png" "$artifacts/windows-shown.png"
-    cp "$work/expected.png" "$artifacts/windows-expected.png"
-    fail "$what: $differing pixels differ from $* (see $artifacts/windows-shown.png)"
-  }
-  echo "ok   $what: shows $*"
+# shown_as_expected: the calculator's client area on the screen, masked,
+# equals the expected picture; the number of differing pixels in
+# x_session_differing.
+shown_as_expected() {
+    import -window root "$x_session_work/screen.png"
+    convert "$x_session_work/screen.png" \
+        -crop "${x_session_width}x$x_session_height+$x_session_client_x+$x_session_client_y" +repage "${x_session_masks[@]}" \
+        "$x_session_work/shown.png"
+    x_session_differing=$(compare -metric AE "$x_session_work/shown.png" "$x_session_work/expected.png" null: 2>&1 || true)
+    [ "$x_session_differing" = 0 ]
 }
 
-# expect_report CAPTION MESSAGE: the error report's caption, text and buttons.
+# expect_painted WHAT LABEL=CAPTION...: the window shows these captions
+# (within 60 s).
+expect_painted() {
+    local what=$1
+    shift
+    ask_probe paint "$(windows_path "$x_session_painted")" "$(windows_path "$x_session_work/expected.bmp")" "$@" ||
+        fail "$what: the probe could not paint"
+    convert "$x_session_work/expected.bmp" "${x_session_masks[@]}" "$x_session_work/expected.png"
+    if ! poll 60 shown_as_expected; then
+        cp "$x_session_work/shown.png" "$x_session_artifacts/windows-shown.png"
+        cp "$x_session_work/expected.png" "$x_session_artifacts/windows-expected.png"
+        fail "$what: $x_session_differing pixels differ from $* (see $x_session_artifacts/windows-shown.png)"
+    fi
+    echo "ok   $what: shows $*"
+}
+
+# expect_report VARIABLE CAPTION MESSAGE: the error report's caption, text
+# and buttons; its X window goes into VARIABLE.
 expect_report() {
-  local report
-  report=$(window "$1")
-  [ -n "$report" ] || fail "no error report captioned $1"
-  local texts expected
-  texts=$(ask_probe texts "$1")
-  expected="$2\\n\\nPress OK to ignore and risk data corruption.\\nPress Cancel to kill the program."
-  grep -qxF "$expected" <<<"$texts" || fail "report text: expected [$expected] among [$texts]"
-  grep -qxF '&OK' <<<"$texts" || fail "report: no &OK button among [$texts]"
-  grep -qxF 'Cancel' <<<"$texts" || fail "report: no Cancel button among [$texts]"
-  echo "ok   report captioned $1: $2"
-  report_window=$report
+    local report texts expected
+    wait_for_window 240 "$2" >/dev/null
+    report=$(shown_window "$2")
+    texts=$(ask_probe texts "$2")
+    expected=$(expected_report_text "$3")
+    grep -qxF "$expected" <<<"$texts" || fail "report text: expected [$expected] among [$texts]"
+    grep -qxF '&OK' <<<"$texts" || fail "report: no &OK button among [$texts]"
+    grep -qxF 'Cancel' <<<"$texts" || fail "report: no Cancel button among [$texts]"
+    echo "ok   report captioned $2: $3"
+    printf -v "$1" '%s' "$report"
 }
 
 # answer WINDOW KEY: a key pressed in the window, the pointer over it and
 # the input focus in it (the program learns of both before the key comes).
-answer() {
-  eval "$(xdotool getwindowgeometry --shell "$1")"
-  point_at $((X + WIDTH / 2)) $((Y + HEIGHT / 2))
-  xdotool windowfocus --sync "$1"
-  xdotool key "$2"
-}
+answer() { press_in_window "$@"; }
 
-click() {  # click X Y, in client coordinates
-  point_at $((client_x + $1)) $((client_y + $2))
-  xdotool click 1
-}
+# click_on COMPONENT: a click on the calculator's component (see
+# click_on_component).
+click_on() { click_on_component "$x_session_client_x" "$x_session_client_y" "$1"; }
 
-# report_closed WHAT: the error report's window is no longer shown (60 s at
-# most).
+# report_closed WINDOW WHAT: the error report's window is no longer shown
+# (60 s at most).
 report_closed() {
-  local deadline=$((SECONDS + 60))
-  while xdotool search --onlyvisible --name . 2>/dev/null | grep -qx "$report_window"; do
-    [ $SECONDS -lt $deadline ] || fail "$1: the error report did not close within 60 s"
-    sleep 0.2
-  done
+    wait_until 60 "$2: the error report closed" x_session_window_gone "$1"
 }
+x_session_window_gone() { ! xdotool search --onlyvisible --name . 2>/dev/null | grep -qx "$1"; }
 
-type_amount() {  # replaces the entry's text
-  click 100 171
-  xdotool key ctrl+a BackSpace
-  [ -z "$1" ] || xdotool type --delay 30 -- "$1"
+# type_amount TEXT: replaces the entry's text.
+type_amount() {
+    click_on Edit1
+    xdotool key ctrl+a BackSpace
+    [ -z "$1" ] || xdotool type --delay 30 -- "$1"
 }
-

@@ -9,6 +9,8 @@
 # the guest has not started its job BOOT_DEADLINE seconds after it was
 # started, or has not ended RUN_DEADLINE seconds after that.
 set -euo pipefail
+# shellcheck source=../../lib.sh
+source "$(dirname "$0")/../../lib.sh"
 image=$(realpath "$1") results=$(realpath -m "$2") boot_deadline=$3 run_deadline=$4
 shift 4
 shares=()
@@ -20,10 +22,7 @@ done
 [ $# -gt 0 ] || { echo "usage: run_guest.sh IMAGE RESULTS BOOT_DEADLINE RUN_DEADLINE SHARE... -- COMMAND..." >&2; exit 2; }
 
 for part in vmlinuz initrd.img root.ext4; do
-  [ -f "$image/$part" ] || {
-    echo "FAIL no test guest in $image (no $part): it is built with the Windows build, as root"
-    exit 1
-  }
+  [ -f "$image/$part" ] || fail "no test guest in $image (no $part): it is built with the Windows build, as root"
 done
 rm -rf "$results"
 mkdir -p "$results"
@@ -53,33 +52,17 @@ qemu-system-x86_64 -nodefaults -no-user-config -no-reboot -display none \
   -drive "file=$image/root.ext4,format=raw,if=virtio,cache=unsafe" \
   "${virtfs[@]}" -serial "file:$results/console.log" </dev/null >"$results/qemu.log" 2>&1 &
 qemu=$!
-trap 'kill "$qemu" 2>/dev/null || true' EXIT
+at_exit "stop_process $qemu"
+at_failure "echo \"--- the guest's console (last lines):\"; tail -30 '$results/console.log'; tail -5 '$results/qemu.log'"
 echo "Test guest started; it must start its job within $boot_deadline s and end it within $run_deadline s more"
 
-fail() {
-  echo "FAIL $*"
-  echo "--- the guest's console (last lines):"
-  tail -30 "$results/console.log" 2>/dev/null || true
-  tail -5 "$results/qemu.log" 2>/dev/null || true
-  exit 1
-}
-
-while [ ! -f "$results/booted" ]; do
-  kill -0 "$qemu" 2>/dev/null || fail "the test guest stopped before it started its job"
-  [ $((SECONDS - started)) -lt "$boot_deadline" ] ||
-    fail "the test guest did not start its job within $boot_deadline s"
-  sleep 1
-done
+wait_until --while-running "$qemu" "$boot_deadline" "the test guest started its job" test -f "$results/booted"
 booted=$SECONDS
 echo "Test guest booted in $((booted - started)) s"
 
-while kill -0 "$qemu" 2>/dev/null; do
-  [ $((SECONDS - booted)) -lt "$run_deadline" ] ||
-    fail "the job in the test guest did not end within $run_deadline s"
-  sleep 1
-done
-wait "$qemu" || true
-trap - EXIT
+declare qemu_code
+wait_for_end "$run_deadline" "$qemu" qemu_code "the job in the test guest"
+[ "$qemu_code" = 0 ] || echo "(QEMU ended with exit code $qemu_code)"
 [ -f "$results/exit-code" ] || fail "the test guest ended without giving back its job's exit code"
 code=$(cat "$results/exit-code")
 cat "$results/job.log"

@@ -116,6 +116,6 @@ private slots:
     }
 };
 
-static const bool registered = RegisterTest<AccessibilityTest>("accessibility");
+static const bool registered = RegisterTest<AccessibilityTest>();
 
 #include "accessibility_test.moc"

@@ -191,6 +191,6 @@ private slots:
     }
 };
 
-static const bool registered = RegisterTest<EndingTest>("ending");
+static const bool registered = RegisterTest<EndingTest>();
 
 #include "ending_test.moc"

@@ -226,6 +226,6 @@ private slots:
     }
 };
 
-static const bool registered = RegisterTest<ErrorReportTest>("error_report");
+static const bool registered = RegisterTest<ErrorReportTest>();
 
 #include "error_report_test.moc"

@@ -241,6 +241,6 @@ private slots:
     }
 };
 
-static const bool registered = RegisterTest<FreshWindowTest>("fresh_window");
+static const bool registered = RegisterTest<FreshWindowTest>();
 
 #include "fresh_window_test.moc"

@@ -146,6 +146,6 @@ private slots:
     }
 };
 
-static const bool registered = RegisterTest<KeyboardTest>("keyboard");
+static const bool registered = RegisterTest<KeyboardTest>();
 
 #include "keyboard_test.moc"

@@ -119,7 +119,7 @@ private slots:
     }
 };
 
-static const bool registered = RegisterTest<LocaleTest>("locale");
+static const bool registered = RegisterTest<LocaleTest>();
 
 #include "locale_test.moc"
 

@@ -105,6 +105,6 @@ private slots:
     }
 };
 
-static const bool registered = RegisterTest<PressTest>("press");
+static const bool registered = RegisterTest<PressTest>();
 
 #include "press_test.moc"

@@ -76,6 +76,6 @@ private slots:
     }
 };
 
-static const bool registered = RegisterTest<ScreenPlacementTest>("screen_placement");
+static const bool registered = RegisterTest<ScreenPlacementTest>();
 
 #include "screen_placement_test.moc"

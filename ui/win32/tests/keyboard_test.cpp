@@ -16,17 +16,11 @@
 #include "expected_texts.h"
 #include "unit1.h"
 #include "wide_text.h"
+#include "window_text.h"
 
 using namespace kalkulacka;
 
 namespace {
-
-std::string TextOf(HWND window) {
-    const int length = GetWindowTextLengthW(window);
-    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), length + 1)));
-    return Utf8(text);
-}
 
 bool IsChecked(HWND radioButton) {
     return SendMessageW(radioButton, BM_GETCHECK, 0, 0) == BST_CHECKED;
