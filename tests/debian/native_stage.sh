@@ -40,8 +40,8 @@ export CCACHE_DIR=/root/.ccache CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=true CCACHE
 . /etc/os-release
 echo "$PRETTY_NAME: $(g++ --version | head -n 1), Qt $(dpkg-query -W -f="\${Version}" qt6-base-dev)"
 cmake --preset default >/dev/null &&
-    nice cmake --build build --parallel 2 &&
-    ctest --test-dir build --output-on-failure --timeout 600 --parallel 2
+    nice cmake --build --preset default &&
+    ctest --preset default
 '
 # shellcheck disable=SC2016 # expanded by the inner shell
 unshare --mount --net --fork bash -c '
