@@ -1,6 +1,6 @@
 ; SPDX-License-Identifier: MIT
 ; The Windows installer of Kalkulacka: kalkulacka-setup.exe.
-; makensis -DVERSION=1.0.0 -DPROGRAM=kalkulacka.exe -DUNINSTALLER=uninstall.exe
+; makensis -DVERSION=1.0.1 -DPROGRAM=kalkulacka.exe -DUNINSTALLER=uninstall.exe
 ;          -DICON=kalkulacka.ico -DRUNNING_MUTEX=name [-DWIN64]
 ;          -DOUTPUT=kalkulacka-setup.exe kalkulacka.nsi
 ; Installs kalkulacka.exe under Program Files with a Start-menu shortcut, an
@@ -8,7 +8,9 @@
 ; removes exactly what the installer put in place; /S installs silently.
 ; While Kalkulacka runs (its mutex RUNNING_MUTEX exists), an install over it
 ; replaces nothing: interactively the user is asked to close it (Retry,
-; Cancel); silently, or on Cancel, it ends with exit code 2.
+; Cancel); silently, or on Cancel, it ends with exit code 2. The plug-ins
+; it runs elevated come from a private folder (private.nsh); if none can be
+; made, it ends with exit code 3, nothing changed.
 Unicode true
 !ifdef WIN64
   Target amd64-unicode
@@ -19,6 +21,7 @@ RequestExecutionLevel admin
 
 !include FileFunc.nsh
 !include running.nsh
+!include private.nsh
 
 Name "Kalkulacka"
 OutFile "${OUTPUT}"
@@ -42,6 +45,8 @@ Page directory
 Page instfiles
 
 Function .onInit
+  !insertmacro PrivatePluginsFolder
+  !insertmacro WhileUninstalling
 !ifdef WIN64
   SetRegView 64
 !endif

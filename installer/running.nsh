@@ -3,23 +3,58 @@
 ; the publisher, and the wait for a running Kalkulacka.
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Kalkulacka"
 !define PUBLISHER "The Kalkulacka developers"
+!define RUNNING_TEXT "Kalkulacka is running. Close it, then choose Retry."
 
 ; WhileKalkulackaRuns: asks to close Kalkulacka while it runs, until it is
 ; closed (Retry) or the user gives up (Cancel, and the only answer when
 ; silent): then ends with exit code 2, nothing changed. The mutex is opened,
 ; never created; one this user may not open (another user's) also counts.
+; Uses $0 and $1.
 !macro WhileKalkulackaRuns
-  retry:
+  !ifndef WHILE_RUNS_ID
+    !define WHILE_RUNS_ID 0
+  !endif
+  !define /redef /math WHILE_RUNS_ID ${WHILE_RUNS_ID} + 1
+  while_runs_retry_${WHILE_RUNS_ID}:
     System::Call 'kernel32::OpenMutexW(i 0x00100000, i 0, w "${RUNNING_MUTEX}") p .r0 ?e'
     Pop $1
-    StrCmp $0 0 0 running
-    StrCmp $1 5 running done  ; ERROR_ACCESS_DENIED
-  running:
+    StrCmp $0 0 0 while_runs_running_${WHILE_RUNS_ID}
+    StrCmp $1 5 while_runs_running_${WHILE_RUNS_ID} while_runs_done_${WHILE_RUNS_ID}  ; ERROR_ACCESS_DENIED
+  while_runs_running_${WHILE_RUNS_ID}:
     StrCmp $0 0 +2
       System::Call 'kernel32::CloseHandle(p r0)'
-    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION \
-      "Kalkulacka is running. Close it, then choose Retry." /SD IDCANCEL IDRETRY retry
+    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "${RUNNING_TEXT}" /SD IDCANCEL IDRETRY while_runs_retry_${WHILE_RUNS_ID}
     SetErrorLevel 2
     Quit
-  done:
+  while_runs_done_${WHILE_RUNS_ID}:
+!macroend
+
+; While an uninstall runs, and until its copy has deleted the uninstaller's
+; file, the mutex UNINSTALLING_MUTEX exists (the uninstaller makes it, its
+; copy inherits it). An install waits for it to go: 30 s, then it asks
+; (Retry, Cancel; silently Cancel): on Cancel it ends with exit code 2,
+; nothing changed. So a new install's files are never the old uninstall's.
+!define UNINSTALLING_MUTEX "Global\Kalkulacka.Uninstalling"
+!define UNINSTALLING_TEXT "Kalkulacka is being uninstalled. Wait for the uninstall to end, then choose Retry."
+!define UNINSTALLING_WAIT 300  ; times 100 ms
+!macro WhileUninstalling
+  StrCpy $2 0
+  while_uninstalling_retry:
+    System::Call 'kernel32::OpenMutexW(i 0x00100000, i 0, w "${UNINSTALLING_MUTEX}") p .r0 ?e'
+    Pop $1
+    StrCmp $0 0 0 while_uninstalling_busy
+    StrCmp $1 5 while_uninstalling_busy while_uninstalling_done  ; ERROR_ACCESS_DENIED
+  while_uninstalling_busy:
+    StrCmp $0 0 +2
+      System::Call 'kernel32::CloseHandle(p r0)'
+    IntOp $2 $2 + 1
+    IntCmp $2 ${UNINSTALLING_WAIT} while_uninstalling_ask 0 while_uninstalling_ask
+    Sleep 100
+    Goto while_uninstalling_retry
+  while_uninstalling_ask:
+    StrCpy $2 0
+    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "${UNINSTALLING_TEXT}" /SD IDCANCEL IDRETRY while_uninstalling_retry
+    SetErrorLevel 2
+    Quit
+  while_uninstalling_done:
 !macroend

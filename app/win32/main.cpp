@@ -45,12 +45,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     InitCommonControlsEx(&commonControls);
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);  // the picture decoder is a COM object
 
-    std::unique_ptr<TKalkulacka> window;
-    try {
-        window = std::make_unique<TKalkulacka>(instance);
-    } catch (...) {
-        Kalkulacka = nullptr;
-        application.StartupFailed(std::current_exception());
-    }
+    application.CreateForm(Kalkulacka, instance);
+    const std::unique_ptr<TKalkulacka> window(Kalkulacka);
     return application.Run(window->Handle());
 }

@@ -30,7 +30,11 @@ done
 source "$(dirname "$0")/../lib.sh"
 start_private_x_server x_server -screen 0 1024x768x24
 program_pid=
-cleanup() { [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null; stop_wine "$prefix"; }
+# shellcheck disable=SC2317 # run by at_exit
+cleanup() {
+  if [ -n "$program_pid" ]; then kill "$program_pid" 2>/dev/null || true; fi
+  stop_wine "$prefix"
+}
 at_exit cleanup
 stop_wine "$prefix"
 

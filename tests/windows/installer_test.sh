@@ -27,6 +27,8 @@ registry_values() {
 
 # Whatever an earlier, interrupted run left behind.
 WINEARCH=win32 "$wrapper" "$prefix"  # creates the prefix
+# (An uninstaller's copy and its folder wait for a restart of Windows.)
+rm -rf "$(dirname "$folder")"/Kalkulacka-*.tmp
 if [ -e "$folder" ] || [ -e "$shortcut" ] || [ -n "$(registry_values)" ]; then
   echo "(removing what an earlier run left installed)"
   rm -rf "$folder" "$shortcut"
@@ -38,6 +40,9 @@ run_under_wine "$setup" /S || fail "the silent install ended with exit code $?"
 cmp -s "$built_program" "$program" || fail "no kalkulacka.exe as built in $folder"
 [ -f "$folder/uninstall.exe" ] || fail "no uninstall.exe in $folder"
 echo "ok   installed: $folder holds kalkulacka.exe and uninstall.exe"
+# The installer's private folder for its plug-ins went with it.
+private=$(find "$(dirname "$folder")" -maxdepth 1 -name 'Kalkulacka-*.tmp')
+[ -z "$private" ] || fail "the install left its private folder: $private"
 
 [ -f "$shortcut" ] || fail "no Start-menu shortcut $shortcut"
 # The shortcut's target (its ANSI local path) and icon location (UTF-16).
@@ -60,8 +65,9 @@ for expected in "DisplayName=Kalkulacka" "DisplayVersion=$version" "Publisher=Th
   grep -qxF -- "$expected" "$work/values.txt" || fail "Add/Remove Programs: no $expected among: $(cat "$work/values.txt")"
 done
 estimated=$(( $(sed -n 's/^EstimatedSize=//p' "$work/values.txt") ))
-[ $((estimated - size_kib)) -ge -1 ] && [ $((estimated - size_kib)) -le 1 ] ||
+if [ $((estimated - size_kib)) -lt -1 ] || [ $((estimated - size_kib)) -gt 1 ]; then
   fail "Add/Remove Programs: EstimatedSize $estimated KiB, the files hold $size_kib KiB"
+fi
 echo "ok   Add/Remove Programs entry: $(tr '\n' ';' <"$work/values.txt")"
 
 # --- The installed program converts one amount.
@@ -80,11 +86,8 @@ finish 0 "closing the installed program"
 run_under_wine "$folder/uninstall.exe" /S || fail "the silent uninstall ended with exit code $?"
 [ ! -e "$program" ] || fail "the uninstall ended, leaving kalkulacka.exe"
 [ -z "$(registry_values)" ] || fail "the uninstall ended, leaving the Add/Remove Programs entry"
-deadline=$((SECONDS + 120))
-while [ -e "$folder" ]; do
-  [ $SECONDS -lt $deadline ] || fail "120 s after the uninstall $folder is left: $(ls -A "$folder" | tr '\n' ' ')"
-  sleep 0.2
-done
+folder_gone() { [ ! -e "$folder" ]; }
+wait_until 120 "the uninstall removed $folder" folder_gone
 [ ! -e "$shortcut" ] || fail "the uninstall left the shortcut"
 echo "ok   uninstalled: no folder, no shortcut, no Add/Remove Programs entry left"
 echo PASS

@@ -30,7 +30,13 @@ state() {
 }
 
 # Whatever an earlier run left installed.
-WINEARCH=win32 "$wrapper" "$prefix"  # creates the prefix (32-bit unless made)
+# The prefix is made for the installer's architecture (the machine field of
+# its PE header: 014c for i386); the 64-bit installer needs a 64-bit prefix.
+pe_offset=$(od -An -t u4 -j 60 -N 4 "$setup" | tr -d ' ')
+case $(od -An -t x2 -j $((pe_offset + 4)) -N 2 "$setup" | tr -d ' ') in
+  014c) WINEARCH=win32 "$wrapper" "$prefix" ;;
+  *) WINEARCH=win64 "$wrapper" "$prefix" ;;
+esac
 rm -rf "$folder"
 run_under_wine reg delete "$key" /f >/dev/null 2>&1 || true
 
@@ -152,11 +158,8 @@ while kill -0 $uninstall_pid 2>/dev/null; do
 done
 ended $uninstall_pid "the uninstall after Retry"
 [ "$code" = 0 ] || fail "the uninstall after Retry ended with exit code $code, expected 0"
-deadline=$((SECONDS + 120))
-while [ -e "$folder" ]; do
-  [ $SECONDS -lt $deadline ] || fail "120 s after the uninstall $folder is left: $(ls -A "$folder" | tr '\n' ' ')"
-  sleep 0.2
-done
+folder_gone() { [ ! -e "$folder" ]; }
+wait_until 120 "the uninstall after Retry removed $folder" folder_gone
 ! run_under_wine reg query "$key" >/dev/null 2>&1 || fail "the uninstall after Retry left the Add/Remove Programs entry"
 echo "ok   Retry once Kalkulacka is closed: the uninstall goes on, removes all and ends with 0"
 echo "installer and uninstaller held while the program ran"

@@ -38,6 +38,7 @@
 #include <vector>
 
 #include "form_description.h"
+#include "form_resource.h"
 #include "unit1_declaration.h"
 #include "graphics.h"
 #include "wide_text.h"
@@ -186,7 +187,7 @@ int Paint(const std::string& program, const std::string& output,
     SetBkMode(memory, TRANSPARENT);
     for (const ComponentDescription& component : form.Components) {
         if (component.Kind == ComponentKind::Picture) {
-            const std::string_view bytes = Resource(module, PictureResourceName(component.Picture).c_str());
+            const std::string_view bytes = Resource(module, Wide(PictureResourceName(component.Picture)).c_str());
             HBITMAP picture = DecodePicture(bytes).Bitmap;
             HDC source = CreateCompatibleDC(screen);
             SelectObject(source, picture);

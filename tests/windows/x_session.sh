@@ -91,12 +91,13 @@ wait_for_calculator() {
 
 # The system controls, which paint themselves: masked out before comparing.
 # The radio buttons size themselves to their caption in whatever font stands
-# in for the designed one: their masks reach to the right edge.
+# in for the designed one: their masks reach to the right edge, and 8 pixels
+# below their designed height.
 read -r _ _ x_session_width x_session_height <<<"$(designed_box Kalkulacka)"
 x_session_masks=(-fill black)
 for x_session_control in RadioButton5 RadioButton6 RadioButton7 RadioButton8 Edit1 Prepocitaj; do
     read -r left top width height <<<"$(designed_box "$x_session_control")"
-    [[ $x_session_control != RadioButton* ]] || width=$((x_session_width - left))
+    [[ $x_session_control != RadioButton* ]] || width=$((x_session_width - left)) height=$((height + 8))
     x_session_masks+=(-draw "rectangle $left,$top $((left + width - 1)),$((top + height - 1))")
 done
 unset x_session_control left top width height

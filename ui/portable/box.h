@@ -13,4 +13,12 @@ struct Box {
     friend bool operator==(const Box&, const Box&) = default;
 };
 
+// The size of a picture, a client area or a window, in pixels.
+struct Extent {
+    int Width = 0;
+    int Height = 0;
+
+    friend bool operator==(const Extent&, const Extent&) = default;
+};
+
 }  // namespace kalkulacka

@@ -21,18 +21,6 @@ std::vector<std::string> RadioButtonsInTabOrder(const FormDescription& descripti
 int StepOf(ArrowKey key) { return key == ArrowKey::Down || key == ArrowKey::Right ? 1 : -1; }
 }  // namespace
 
-bool IsPaintedBeneathControls(ComponentKind kind) {
-    return kind == ComponentKind::Picture || kind == ComponentKind::Label;
-}
-
-bool SizesToCaption(const ComponentDescription& component, std::string_view caption) {
-    return component.Kind == ComponentKind::Label && component.AutoSize && !caption.empty();
-}
-
-bool FillsItsBox(const ComponentDescription& component) {
-    return component.Kind == ComponentKind::Label && !component.Transparent;
-}
-
 DescribedWindow::DescribedWindow(const FormDescription& description, std::string_view initialFocus,
                                  WindowView& view, EventErrorHandler& errors)
     : description_(description),
@@ -72,13 +60,16 @@ bool DescribedWindow::Clicked(std::string_view component) {
     return handler != bound_.end() && Run(handler->second);
 }
 
-bool DescribedWindow::EnterPressed(std::string_view focused) {
+bool DescribedWindow::EnterPressed(std::string_view focused, KeyModifiers modifiers) {
+    if (modifiers.Any()) return false;
     // The window has no default button: Enter elsewhere does nothing.
     if (bound_.contains(focused)) view_.Click(focused);
     return true;
 }
 
-bool DescribedWindow::ArrowPressed(std::string_view focused, ArrowKey key) {
+bool DescribedWindow::ArrowPressed(std::string_view focused, ArrowKey key,
+                                   KeyModifiers modifiers) {
+    if (modifiers.Any()) return false;
     const auto position = std::find(radioGroup_.begin(), radioGroup_.end(), focused);
     if (position == radioGroup_.end()) return false;
     const auto size = static_cast<std::ptrdiff_t>(radioGroup_.size());
@@ -95,6 +86,15 @@ void DescribedWindow::CheckChanged() { UpdateTabStops(); }
 void DescribedWindow::Start() {
     UpdateTabStops();
     if (description_.Find(initialFocus_) != nullptr) view_.Focus(initialFocus_);
+}
+
+void DescribedWindow::Deactivated(std::string_view focused) {
+    focusedWhenLeft_ = description_.Find(focused) != nullptr ? std::string(focused) : std::string();
+}
+
+void DescribedWindow::Activated() {
+    const std::string& focus = focusedWhenLeft_.empty() ? initialFocus_ : focusedWhenLeft_;
+    if (description_.Find(focus) != nullptr) view_.Focus(focus);
 }
 
 void DescribedWindow::UpdateTabStops() {

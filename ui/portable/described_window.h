@@ -2,9 +2,11 @@
 #pragma once
 // What a window built from its stored description does with the user's
 // actions, whatever toolkit shows it: the click handlers it binds, what a
-// click, Enter and the arrow keys do, where the focus starts, which radio
-// button is a tab stop, and where an escaped error goes. The toolkit builds
-// the widgets, delivers the events here and shows what the view is told.
+// click, Enter and the arrow keys do (and under which modifiers), where the
+// focus starts and where it returns when the user comes back to the window,
+// which radio button is a tab stop, and where an escaped error goes. The
+// toolkit builds the widgets, delivers the events here and shows what the
+// view is told.
 
 #include <functional>
 #include <map>
@@ -12,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "component_layout.h"
 #include "form_description.h"
 #include "window_view.h"
 
@@ -19,19 +22,17 @@ namespace kalkulacka {
 
 enum class ArrowKey { Up, Down, Left, Right };
 
-// What each kind of component takes from its description besides its name,
-// box, text, font, colour and tab order. Every kind takes its accessible
-// name and description.
+// Keys held with another key. Enter and the arrow keys are the window's only
+// under none of them (Num Lock and the keypad are no modifiers): with one
+// held they are left to the toolkit, as its own shortcuts may be.
+struct KeyModifiers {
+    bool Shift = false;
+    bool Control = false;
+    bool Alt = false;
+    bool Meta = false;  // the Windows or Super key
 
-// The picture and the labels are painted by the window beneath the controls,
-// in stored order.
-bool IsPaintedBeneathControls(ComponentKind kind);
-// A label that sizes itself does so to each caption on one line, growing
-// right and down from its place; an empty caption keeps the box it has.
-bool SizesToCaption(const ComponentDescription& component, std::string_view caption);
-// A label fills its box with the window colour unless it is transparent;
-// the picture fills only what it covers.
-bool FillsItsBox(const ComponentDescription& component);
+    bool Any() const { return Shift || Control || Alt || Meta; }
+};
 
 class DescribedWindow {
 public:
@@ -54,15 +55,22 @@ public:
     bool Clicked(std::string_view component);
     // Return and keypad Enter click the focused push button, as Space does;
     // elsewhere they do nothing (the window has no default button).
-    bool EnterPressed(std::string_view focused);
+    bool EnterPressed(std::string_view focused, KeyModifiers modifiers = {});
     // The arrow keys check and focus the next (Down, Right) or previous (Up,
     // Left) radio button of the group, round from the last to the first.
-    bool ArrowPressed(std::string_view focused, ArrowKey key);
+    bool ArrowPressed(std::string_view focused, ArrowKey key, KeyModifiers modifiers = {});
     // The user checked a radio button.
     void CheckChanged();
 
     // Gives the first focus and makes the radio group's tab stop.
     void Start();
+
+    // The user left the window for another, from the component that had the
+    // focus ("" for none of the window's).
+    void Deactivated(std::string_view focused);
+    // The user came back: the focus returns where it was, as in a dialog;
+    // to the first focus if it was in none of the window's components.
+    void Activated();
 
     // The radio buttons, which share the window and so form one group, in
     // tab order.
@@ -78,6 +86,7 @@ private:
     WindowView& view_;
     EventErrorHandler& errors_;
     std::vector<std::string> radioGroup_;
+    std::string focusedWhenLeft_;
     std::map<std::string, ClickHandler, std::less<>> bound_;  // by component name
 };
 

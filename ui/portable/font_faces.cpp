@@ -31,4 +31,10 @@ bool IsStoredFace(std::string_view storedFace, std::string_view askedFace) {
     return storedFace.starts_with('@') && askedFace == storedFace.substr(1);
 }
 
+FontCharset CharsetToAskFor(const FontDescription& font, std::string_view askedFace,
+                            bool askedFaceInstalled) {
+    return IsStoredFace(font.Face, askedFace) && askedFaceInstalled ? font.Charset
+                                                                     : FontCharset::Default;
+}
+
 }  // namespace kalkulacka

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "form_description.h"
+
 namespace kalkulacka {
 
 // isInstalled(face) tells whether the system has that face.
@@ -24,5 +26,13 @@ std::string FaceToAskFor(std::string_view storedFace,
 // "@" mark, rather than a stand-in: only then does the stored character set
 // fit it.
 bool IsStoredFace(std::string_view storedFace, std::string_view askedFace);
+
+// The character set to ask for with the face FaceToAskFor chose: the stored
+// one only with the stored face itself, installed; with a stand-in, or a
+// face left to the system's substitution, any (FontCharset::Default), so
+// that the letters are there: a Shift-JIS substitute may have no Latin
+// letters.
+FontCharset CharsetToAskFor(const FontDescription& font, std::string_view askedFace,
+                            bool askedFaceInstalled);
 
 }  // namespace kalkulacka

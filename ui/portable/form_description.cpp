@@ -115,7 +115,7 @@ public:
         XmlDocument read;
         try {
             read = ReadXml(document);
-        } catch (const XmlError& error) {
+        } catch (const EXmlError& error) {
             Fail("the document", error.what());
         }
         const XmlElement* const root = &read.Root();

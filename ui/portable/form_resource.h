@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// Where a window class's stored description is kept, and what creating a
-// window whose class has none does.
+// Where a window class's stored description and its pictures are kept, and
+// what creating a window whose class has none does.
 
 #include <optional>
 #include <string>
@@ -18,6 +18,11 @@ extern bool RequireDerivedFormResource;
 // The resource that holds the class's description: its name upper-cased
 // ("TKALKULACKA" for TKalkulacka).
 std::string FormResourceName(std::string_view className);
+
+// The resource that holds a picture the description refers to by its path:
+// the file name in capitals with "." as "_" (":/images/background.jpg" is
+// BACKGROUND_JPG).
+std::string PictureResourceName(std::string_view picturePath);
 
 // The description of the declared class from its stored document, none when
 // there is no document. Without one it throws EResNotFound when

@@ -13,12 +13,6 @@
 
 namespace kalkulacka {
 
-// The size of a picture or of a client area, in pixels.
-struct Extent {
-    int Width = 0;
-    int Height = 0;
-};
-
 constexpr bool IsEmpty(const Box& box) { return box.Width <= 0 || box.Height <= 0; }
 
 // The pixels two boxes share; the all-zero box when they share none. Worked

@@ -4,7 +4,10 @@
 #include <cstdlib>
 #include <utility>
 
+#include "debug_log.h"
 #include "error_report.h"
+#include "exceptions.h"
+#include "exit_codes.h"
 
 namespace kalkulacka {
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "error_report.h"
+#include "exit_codes.h"
 #include "window_view.h"
 
 namespace kalkulacka {

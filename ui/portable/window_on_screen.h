@@ -4,9 +4,11 @@
 // otherwise moved by the least amount that brings it wholly inside; a window
 // larger than the area keeps its top-left corner inside it. What must fit is
 // the whole window as the user sees it: the client area with the frame the
-// window system draws around it (title bar and borders).
+// window system draws around it (title bar and borders). A report box opens
+// centred on the window it reports for, by the same rule.
 
 #include <algorithm>
+#include <optional>
 
 #include "box.h"
 
@@ -19,10 +21,10 @@ constexpr int PlacedAlong(int start, int length, int areaStart, int areaLength) 
 }
 
 // The window's frame moved into the available area; its size is kept.
-constexpr Box PlacedInside(Box window, const Box& area) {
-    window.Left = PlacedAlong(window.Left, window.Width, area.Left, area.Width);
-    window.Top = PlacedAlong(window.Top, window.Height, area.Top, area.Height);
-    return window;
+constexpr Box PlacedInside(Box frame, const Box& area) {
+    frame.Left = PlacedAlong(frame.Left, frame.Width, area.Left, area.Width);
+    frame.Top = PlacedAlong(frame.Top, frame.Height, area.Top, area.Height);
+    return frame;
 }
 
 // The widths of the frame on each side of the client area; all zero where
@@ -34,26 +36,21 @@ struct FrameMargins {
     int Bottom = 0;
 };
 
-struct ScreenPoint {
-    int X = 0;
-    int Y = 0;
-    friend constexpr bool operator==(ScreenPoint, ScreenPoint) = default;
-};
+// The frame of a window whose frame's top-left corner is at left, top, around
+// a client area of that size.
+constexpr Box FrameAround(int left, int top, Extent client, FrameMargins frame) {
+    return {left, top, frame.Left + client.Width + frame.Right,
+            frame.Top + client.Height + frame.Bottom};
+}
 
-struct ScreenArea {
-    int X = 0;
-    int Y = 0;
-    int Width = 0;
-    int Height = 0;
-};
-
-// Where the frame's top-left corner goes, for a window whose frame is stored
-// at framePosition around a client area of clientWidth × clientHeight.
-constexpr ScreenPoint FramePlacedOnto(ScreenPoint framePosition, int clientWidth, int clientHeight,
-                                      FrameMargins frame, ScreenArea area) {
-    return {PlacedAlong(framePosition.X, frame.Left + clientWidth + frame.Right, area.X, area.Width),
-            PlacedAlong(framePosition.Y, frame.Top + clientHeight + frame.Bottom, area.Y,
-                        area.Height)};
+// A box's frame of that size centred on the owner's frame (on the area where
+// it has none; the extra pixel of an odd difference goes right and down),
+// then moved onto the area as a window is.
+constexpr Box PlacedOverOwner(Extent frame, const std::optional<Box>& owner, const Box& area) {
+    const Box over = owner.value_or(area);
+    return PlacedInside({over.Left + (over.Width - frame.Width) / 2,
+                         over.Top + (over.Height - frame.Height) / 2, frame.Width, frame.Height},
+                        area);
 }
 
 }  // namespace kalkulacka

@@ -85,7 +85,7 @@ private:
         std::string message("XML: ");
         message.append(what).append(concerning).append(closing);
         message.append(" at byte ").append(std::to_string(position_));
-        throw XmlError(message);
+        throw EXmlError(message);
     }
 
     bool StartsWith(std::string_view prefix) const {

@@ -98,13 +98,13 @@ private:
     std::unique_ptr<char[]> decoded_;  // text that differs from the document's bytes
 };
 
-class XmlError : public std::runtime_error {
+class EXmlError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
 // Reads a whole document (UTF-8) and returns its root element; throws
-// XmlError on text that is not well-formed. The result views the document.
+// EXmlError on text that is not well-formed. The result views the document.
 XmlDocument ReadXml(std::string_view document);
 
 }  // namespace kalkulacka

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "backtrace.h"
+#include "application_title.h"
+#include "debug_log.h"
 #include "error_report.h"
 #include "error_report_box.h"
 #include "locale_settings.h"
@@ -55,8 +57,8 @@ Application::Application(int& argc, char** argv)
 
 Application::~Application() { delete mainForm_; }
 
-Application* Application::Instance() {
-    return static_cast<Application*>(QCoreApplication::instance());
+Application& Application::Instance() {
+    return *static_cast<Application*>(QCoreApplication::instance());
 }
 
 void Application::Initialize() {
@@ -112,6 +114,7 @@ void Application::HandleException(std::exception_ptr error) noexcept {
 }
 
 ReportAnswer Application::ShowBox(const ErrorReport& report, const std::string& caption) {
+    SetWindowIconOnceDecoded();  // the box shows the application's icon too
     return ShowErrorReportBox(activeWindow(), QString::fromStdString(caption), report)
                ? ReportAnswer::Ok
                : ReportAnswer::Cancel;

@@ -11,6 +11,7 @@
 #include <future>
 #include <string>
 
+#include "form_creation.h"
 #include "number_text.h"
 #include "report_policy.h"
 #include "window_view.h"
@@ -24,7 +25,8 @@ public:
     // Frees the main window with its components.
     ~Application() override;
 
-    static Application* Instance();
+    // The one application object, as on every platform.
+    static Application& Instance();
 
     // Starts decoding the application's icon on another thread, beside the
     // making of the window; the connection to the window system exists once
@@ -38,15 +40,9 @@ public:
     // Creates the main window. A window that cannot be created is reported and
     // ends the program with kExitCodeStartupFailure, whichever button is pressed.
     template <class Form>
-    void CreateForm(Form*& reference) {
-        try {
-            reference = new Form;
-            mainForm_ = reference;
-        } catch (...) {
-            reference = nullptr;
-            SetWindowIconOnceDecoded();
-            reportPolicy_.StartupFailed(std::current_exception());
-        }
+    void CreateForm(Form*& global) {
+        kalkulacka::CreateForm(global, reportPolicy_);
+        mainForm_ = global;
         SetWindowIconOnceDecoded();
     }
 

@@ -13,15 +13,18 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTextDocumentFragment>
 #include <QStyle>
 #include <QTextLayout>
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "error_report.h"
 #include "report_message_area.h"
-#include "screen_placement.h"
+#include "geometry.h"
+#include "window_on_screen.h"
 
 namespace kalkulacka {
 
@@ -65,9 +68,10 @@ int NaturalWidth(const QPlainTextEdit& area, const QString& message) {
 // whole report.
 class ReportBox : public QMessageBox {
 public:
-    ReportBox(QWidget* parent, const QString& caption, const QString& message,
-              const QString& closingLines)
-        : QMessageBox(parent) {
+    ReportBox(QWidget* parent, const QString& caption, const ErrorReport& report)
+        : QMessageBox(parent), report_(report) {
+        const QString message = QString::fromStdString(report.Message);
+        const QString closingLines = QString::fromStdString(report.ClosingLines);
         setIcon(QMessageBox::Critical);
         setWindowTitle(caption);
         setTextFormat(Qt::PlainText);  // the message is whatever the user typed
@@ -131,6 +135,7 @@ protected:
         return result;
     }
 
+    // Ctrl+C copies the report (ErrorReport::CopiedText).
     void keyPressEvent(QKeyEvent* event) override {
         if (event->matches(QKeySequence::Copy)) {
             CopyReport();
@@ -139,12 +144,9 @@ protected:
         QMessageBox::keyPressEvent(event);
     }
 
-    // Ctrl+C in the message copies the part selected there, or else the
-    // whole report.
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == messageArea_ && event->type() == QEvent::KeyPress &&
-            static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy) &&
-            !messageArea_->textCursor().hasSelection()) {
+            static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
             CopyReport();
             return true;
         }
@@ -152,7 +154,11 @@ protected:
     }
 
 private:
-    void CopyReport() { QGuiApplication::clipboard()->setText(text()); }
+    void CopyReport() {
+        const QString selected = messageArea_->textCursor().selection().toPlainText();
+        QGuiApplication::clipboard()->setText(
+            QString::fromStdString(report_.CopiedText(selected.toStdString())));
+    }
 
     QScreen* TargetScreen() const {
         QScreen* target = parentWidget() != nullptr ? parentWidget()->screen() : screen();
@@ -202,16 +208,15 @@ private:
     // Centred on the window it reports for (or the screen), and wholly on the
     // screen with its frame.
     void MoveOntoScreen() {
-        const QRect available = TargetScreen()->availableGeometry();
-        const QMargins frame = ExpectedFrame();
-        const QSize framed = size_.grownBy(frame);
-        const QPoint centre = parentWidget() != nullptr
-                                  ? parentWidget()->window()->frameGeometry().center()
-                                  : available.center();
-        const QPoint framePosition(centre.x() - framed.width() / 2, centre.y() - framed.height() / 2);
-        move(LeastMoveOnto(framePosition, size_, frame, available));
+        const QSize framed = size_.grownBy(ExpectedFrame());
+        std::optional<Box> owner;
+        if (parentWidget() != nullptr) owner = BoxOf(parentWidget()->window()->frameGeometry());
+        const Box placed = PlacedOverOwner({framed.width(), framed.height()}, owner,
+                                           BoxOf(TargetScreen()->availableGeometry()));
+        move(placed.Left, placed.Top);
     }
 
+    const ErrorReport& report_;
     QPlainTextEdit* messageArea_ = nullptr;
     QLabel* closing_ = nullptr;
     QSize size_;
@@ -220,8 +225,7 @@ private:
 }  // namespace
 
 bool ShowErrorReportBox(QWidget* parent, const QString& caption, const ErrorReport& report) {
-    ReportBox box(parent, caption, QString::fromStdString(report.Message),
-                  QString::fromStdString(report.ClosingLines));
+    ReportBox box(parent, caption, report);
     if (report.Kind == ExceptionDialogKind::OkMessageBox) {
         box.addButton(QMessageBox::Ok);
         box.exec();

@@ -13,6 +13,7 @@
 #include "form_builder.h"
 #include "label_caption.h"
 #include "screen_placement.h"
+#include "window_accessibility.h"
 
 namespace kalkulacka {
 
@@ -24,6 +25,13 @@ FormDescription StoredDescriptionOf(const FormDeclaration& declaration) {
     const QByteArray document = stored.readAll();
     return StoredFormDescription(std::string_view(document.constData(), document.size()),
                                  declaration);
+}
+
+// Num Lock and the keypad are no modifiers.
+KeyModifiers ModifiersOf(const QKeyEvent& key) {
+    const Qt::KeyboardModifiers held = key.modifiers();
+    return {held.testFlag(Qt::ShiftModifier), held.testFlag(Qt::ControlModifier),
+            held.testFlag(Qt::AltModifier), held.testFlag(Qt::MetaModifier)};
 }
 
 std::optional<ArrowKey> ArrowOf(const QKeyEvent& key) {
@@ -40,9 +48,10 @@ std::optional<ArrowKey> ArrowOf(const QKeyEvent& key) {
 TForm::TForm(const FormDeclaration& declaration, std::string_view initialFocus, QWidget* parent)
     : QWidget(parent), description_(StoredDescriptionOf(declaration)) {
     behaviour_ = std::make_unique<DescribedWindow>(description_, initialFocus, View(),
-                                                   *Application::Instance());
+                                                   Application::Instance());
     BuildFromDescription(description_, this);
     PlaceOnScreen(this);
+    PresentFormsAsWindows();
 }
 
 TForm::~TForm() = default;
@@ -69,12 +78,23 @@ void TForm::DeliverEvents() {
 bool TForm::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return false;
     const auto& key = static_cast<const QKeyEvent&>(*event);
-    if (key.modifiers() & ~Qt::KeypadModifier) return false;
     const std::string name = watched->objectName().toStdString();
     if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter)
-        return behaviour_->EnterPressed(name);
-    if (const std::optional<ArrowKey> arrow = ArrowOf(key)) return behaviour_->ArrowPressed(name, *arrow);
+        return behaviour_->EnterPressed(name, ModifiersOf(key));
+    if (const std::optional<ArrowKey> arrow = ArrowOf(key))
+        return behaviour_->ArrowPressed(name, *arrow, ModifiersOf(key));
     return false;
+}
+
+void TForm::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !behaviour_) return;
+    if (isActiveWindow()) {
+        behaviour_->Activated();
+    } else {
+        const QWidget* focused = focusWidget();
+        behaviour_->Deactivated(focused != nullptr ? focused->objectName().toStdString() : "");
+    }
 }
 
 QWidget* TForm::Named(std::string_view name) const {
@@ -91,7 +111,8 @@ std::string TForm::Caption(std::string_view label) const {
 }
 
 void TForm::SetCaption(std::string_view label, const std::string& caption) {
-    SetLabelCaption(static_cast<QLabel*>(Named(label)), QString::fromStdString(caption));
+    SetLabelCaption(static_cast<QLabel*>(Named(label)), *description_.Find(label),
+                    QString::fromStdString(caption));
 }
 
 bool TForm::IsChecked(std::string_view radioButton) const {
@@ -108,6 +129,11 @@ void TForm::SetTabStop(std::string_view radioButton, bool tabStop) {
 
 void TForm::Click(std::string_view button) { static_cast<QAbstractButton*>(Named(button))->click(); }
 
-void TForm::Focus(std::string_view component) { Named(component)->setFocus(Qt::TabFocusReason); }
+void TForm::Focus(std::string_view component) {
+    QWidget* widget = Named(component);
+    // Given back to the window's own focus widget when the window is
+    // activated; otherwise moved as by the keyboard.
+    widget->setFocus(widget == focusWidget() ? Qt::ActiveWindowFocusReason : Qt::TabFocusReason);
+}
 
 }  // namespace kalkulacka

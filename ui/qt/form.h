@@ -17,6 +17,9 @@ namespace kalkulacka {
 
 class TForm : public QWidget, private WindowView {
     Q_OBJECT
+public:
+    const FormDescription& Description() const { return description_; }
+
 protected:
     // Reads the description of the declared class and builds the window from
     // it, placed on the screen. Throws EResNotFound (see
@@ -40,6 +43,8 @@ protected:
     WindowView& View() { return *this; }
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Leaving the window and coming back (see DescribedWindow::Activated).
+    void changeEvent(QEvent* event) override;
 
 private:
     QWidget* Named(std::string_view name) const;

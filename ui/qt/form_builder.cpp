@@ -12,9 +12,10 @@
 #include <utility>
 #include <vector>
 
+#include "component_layout.h"
 #include "described_window.h"
 #include "font_faces.h"
-#include "label_caption.h"
+#include "geometry.h"
 #include "stored_pictures.h"
 #include "substitute_fonts.h"
 
@@ -74,29 +75,22 @@ QWidget* Create(const ComponentDescription& component, QWidget* window) {
     return label;
 }
 
-// What each kind takes from its description beyond the box, font and colour.
+// The fill and size each kind takes (see component_layout.h), and the
+// picture the picture shows.
 void ApplyKindProperties(QWidget* widget, const ComponentDescription& component,
                          const QColor& windowColour, PictureReadings& readings,
                          std::vector<StoredPicture>& pictures) {
-    if (auto* label = qobject_cast<QLabel*>(widget)) {
-        label->setAutoFillBackground(FillsItsBox(component));
-        label->setProperty("autoSize", component.AutoSize);  // see SetLabelCaption
-        if (component.Kind == ComponentKind::Picture) {
-            // At its natural size from the box's top-left corner.
-            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            const auto reading = readings.find(component.Name);
-            pictures.push_back({label, QString::fromStdString(component.Picture),
-                                reading != readings.end() ? std::move(reading->second)
-                                                          : std::future<DecodedPicture>()});
-        } else if (SizesToCaption(component, component.Text)) {
-            FitToCaption(label);
-        }
-    } else if (auto* radioButton = qobject_cast<QRadioButton*>(widget)) {
-        FillWith(radioButton, windowColour);
-        radioButton->adjustSize();  // to the caption in its font, with the check mark
-    } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-        FillWith(edit, windowColour);
-        edit->resize(edit->width(), edit->sizeHint().height());  // follows its font
+    if (FillOf(component) == ComponentFill::WindowColour) FillWith(widget, windowColour);
+    widget->setGeometry(RectOf(SizedBox(component, component.Bounds, component.Text,
+                                        [widget] { return ExtentOf(widget->sizeHint()); })));
+    if (component.Kind == ComponentKind::Picture) {
+        auto* label = static_cast<QLabel*>(widget);
+        // At its natural size from the box's top-left corner.
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        const auto reading = readings.find(component.Name);
+        pictures.push_back({label, QString::fromStdString(component.Picture),
+                            reading != readings.end() ? std::move(reading->second)
+                                                      : std::future<DecodedPicture>()});
     }
 }
 

@@ -6,11 +6,10 @@ class QString;
 
 namespace kalkulacka {
 
-// Sets a label's caption; a label with the stored autoSize sizes itself to
-// the caption on one line, growing right and down from its place.
-void SetLabelCaption(QLabel* label, const QString& caption);
+struct ComponentDescription;
 
-// Sizes the label to its caption on one line, keeping its top-left corner.
-void FitToCaption(QLabel* label);
+// Shows a label's caption; the label's box follows the caption as its
+// description says (see SizedBox).
+void SetLabelCaption(QLabel* label, const ComponentDescription& component, const QString& caption);
 
 }  // namespace kalkulacka

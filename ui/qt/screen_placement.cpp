@@ -7,17 +7,18 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "geometry.h"
 #include "window_on_screen.h"
 
 namespace kalkulacka {
 
 QPoint LeastMoveOnto(const QPoint& framePosition, const QSize& clientSize, const QMargins& frame,
                      const QRect& available) {
-    const ScreenPoint placed = FramePlacedOnto(
-        {framePosition.x(), framePosition.y()}, clientSize.width(), clientSize.height(),
-        {frame.left(), frame.top(), frame.right(), frame.bottom()},
-        {available.x(), available.y(), available.width(), available.height()});
-    return {placed.X, placed.Y};
+    const Box placed = PlacedInside(
+        FrameAround(framePosition.x(), framePosition.y(), {clientSize.width(), clientSize.height()},
+                    {frame.left(), frame.top(), frame.right(), frame.bottom()}),
+        BoxOf(available));
+    return {placed.Left, placed.Top};
 }
 
 namespace {

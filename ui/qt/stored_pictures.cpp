@@ -8,13 +8,12 @@
 #include <optional>
 #include <utility>
 
+#include "geometry.h"
 #include "picture_part.h"
 
 namespace kalkulacka {
 
 namespace {
-QRect RectOf(const Box& box) { return {box.Left, box.Top, box.Width, box.Height}; }
-Box BoxOf(const QRect& rect) { return {rect.x(), rect.y(), rect.width(), rect.height()}; }
 
 // The part of a picture, drawn at the top-left corner of a label with that
 // box, that falls inside the label and inside a window of the given size (of
@@ -43,16 +42,16 @@ DecodedPicture ReadPicture(const QString& path, const QRect& box, const QSize& w
     DecodedPicture decoded{box, window, {}, {}, {}};
     QImageReader reader(path);
     if (!reader.supportsOption(QImageIOHandler::ClipRect)) {
-        decoded.image = reader.read();
+        decoded.Image = reader.read();
         return decoded;
     }
-    decoded.size = reader.size();
-    decoded.part = PartShown(box, decoded.size, window);
-    decoded.image = ReadPart(reader, decoded.part);
+    decoded.Size = reader.size();
+    decoded.Part = PartShown(box, decoded.Size, window);
+    decoded.Image = ReadPart(reader, decoded.Part);
     // The pixmap's format, for an opaque picture on any usual screen: the
     // conversion (from three bytes a pixel) is then done here, not by the
     // GUI thread making the pixmap.
-    if (!decoded.image.hasAlphaChannel()) decoded.image.convertTo(QImage::Format_RGB32);
+    if (!decoded.Image.hasAlphaChannel()) decoded.Image.convertTo(QImage::Format_RGB32);
     return decoded;
 }
 
@@ -95,23 +94,23 @@ std::future<DecodedPicture> StartReadingPicture(const QString& path, const QRect
 
 void ShowStoredPictures(QWidget* window, std::vector<StoredPicture> pictures) {
     for (StoredPicture& picture : pictures) {
-        QLabel* label = picture.label;
+        QLabel* label = picture.Label;
         if (label->alignment() != (Qt::AlignLeft | Qt::AlignTop) || label->hasScaledContents() ||
             label->parentWidget() != window) {  // any of the picture may show
-            label->setPixmap(QPixmap::fromImage(QImageReader(picture.path).read()));
+            label->setPixmap(QPixmap::fromImage(QImageReader(picture.Path).read()));
             continue;
         }
-        const bool started = picture.reading.valid();
+        const bool started = picture.Reading.valid();
         DecodedPicture decoded;
-        if (started) decoded = picture.reading.get();
-        if (!started || decoded.box != label->geometry() || decoded.window != window->size())
-            decoded = ReadPicture(picture.path, label->geometry(), window->size());
-        if (!decoded.size.isValid()) {  // read whole
-            label->setPixmap(QPixmap::fromImage(std::move(decoded.image)));
+        if (started) decoded = picture.Reading.get();
+        if (!started || decoded.LabelBox != label->geometry() || decoded.WindowSize != window->size())
+            decoded = ReadPicture(picture.Path, label->geometry(), window->size());
+        if (!decoded.Size.isValid()) {  // read whole
+            label->setPixmap(QPixmap::fromImage(std::move(decoded.Image)));
             continue;
         }
-        ShowPart(label, decoded.part, std::move(decoded.image));
-        new RevealOnEnlargement(label, picture.path, decoded.size, decoded.part);
+        ShowPart(label, decoded.Part, std::move(decoded.Image));
+        new RevealOnEnlargement(label, picture.Path, decoded.Size, decoded.Part);
     }
 }
 

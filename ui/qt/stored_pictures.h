@@ -21,11 +21,11 @@ namespace kalkulacka {
 
 // What the reading of a picture for a label's box in a window gave.
 struct DecodedPicture {
-    QRect box;      // the label's box and
-    QSize window;   // the window's size it was decoded for
-    QSize size;     // the whole picture's; invalid when read whole (its reader cannot clip)
-    QRect part;     // the part decoded, in the picture's own pixels
-    QImage image;
+    QRect LabelBox;    // the label's box and
+    QSize WindowSize;  // the window's size it was decoded for
+    QSize Size;        // the whole picture's; invalid when read whole (its reader cannot clip)
+    QRect Part;        // the part decoded, in the picture's own pixels
+    QImage Image;
 };
 
 // Starts decoding, on another thread, the part of the picture at path that a
@@ -34,12 +34,12 @@ std::future<DecodedPicture> StartReadingPicture(const QString& path, const QRect
                                                 const QSize& window);
 
 struct StoredPicture {
-    QLabel* label;
-    QString path;  // e.g. ":/images/background.jpg"
+    QLabel* Label;
+    QString Path;  // e.g. ":/images/background.jpg"
     // Started for the label's box and the window's size, or none. Taken when
     // the label and the window still have them; otherwise the part is decoded
     // again.
-    std::future<DecodedPicture> reading;
+    std::future<DecodedPicture> Reading;
 };
 
 // Gives each label its picture, drawn where the whole picture would be drawn.

@@ -4,7 +4,6 @@
 #include "application.h"
 #include "press.h"
 #include "unit1_declaration.h"
-#include "window_accessibility.h"
 
 namespace kalkulacka {
 
@@ -23,13 +22,12 @@ TKalkulacka::TKalkulacka(QWidget* parent)
       RadioButton6(Component<QRadioButton>("RadioButton6")),
       RadioButton7(Component<QRadioButton>("RadioButton7")),
       RadioButton8(Component<QRadioButton>("RadioButton8")) {
-    PresentFormsAsWindows();
     Start({{std::string(kPrepocitajClickName), [this] { PrepocitajClick(Prepocitaj); }}});
 }
 
 void TKalkulacka::PrepocitajClick(QObject* Sender) {
     (void)Sender;
-    Press(View(), Application::Instance()->Settings());
+    Press(View(), Application::Instance().Settings());
 }
 
 }  // namespace kalkulacka

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "application_title.h"
+#include "debug_log.h"
 #include "error_report.h"
 #include "error_report_box.h"
 #include "form.h"
@@ -109,10 +111,6 @@ int Application::Run(HWND mainWindow) {
 
 void Application::HandleException(std::exception_ptr error) noexcept {
     reportPolicy_->HandleException(error);
-}
-
-void Application::StartupFailed(std::exception_ptr error) noexcept {
-    reportPolicy_->StartupFailed(error);
 }
 
 ReportAnswer Application::ShowBox(const ErrorReport& report, const std::string& caption) {

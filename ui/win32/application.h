@@ -8,7 +8,9 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <utility>
 
+#include "form_creation.h"
 #include "number_text.h"
 #include "report_policy.h"
 #include "window_view.h"
@@ -36,9 +38,13 @@ public:
     // Reports the error unless it is an EAbort (see ErrorReportPolicy).
     void HandleException(std::exception_ptr error) noexcept override;
 
-    // Reports a failed start-up and ends the process with
-    // kExitCodeStartupFailure, whichever button is pressed.
-    [[noreturn]] void StartupFailed(std::exception_ptr error) noexcept;
+    // Creates the main window (new Form(arguments...)) and points its global
+    // at it. A window that cannot be created is reported and ends the program
+    // with kExitCodeStartupFailure, whichever button is pressed.
+    template <class Form, class... Arguments>
+    void CreateForm(Form*& global, Arguments&&... arguments) {
+        kalkulacka::CreateForm(global, *reportPolicy_, std::forward<Arguments>(arguments)...);
+    }
 
 private:
     ReportAnswer ShowBox(const ErrorReport& report, const std::string& caption) override;

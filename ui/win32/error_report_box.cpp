@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "error_report.h"
+#include "box.h"
 #include "report_message_area.h"
 #include "window_on_screen.h"
 #include "wide_text.h"
@@ -40,12 +41,11 @@ void CopyToClipboard(HWND owner, const std::wstring& text) {
     CloseClipboard();
 }
 
-// While a report is shown, Ctrl+C copies its whole text, except in the
-// scrolled message where part of it is selected. The hook sees the
-// messages of the box's modal loop, whichever kind of box it is.
+// While a report is shown, Ctrl+C copies it (ErrorReport::CopiedText): the
+// hook sees the messages of the box's modal loop, whichever kind of box it is.
 class CopyOnCtrlC {
 public:
-    explicit CopyOnCtrlC(const std::wstring& report) {
+    explicit CopyOnCtrlC(const ErrorReport& report) {
         report_ = &report;
         hook_ = SetWindowsHookExW(WH_MSGFILTER, &Filter, nullptr, GetCurrentThreadId());
     }
@@ -58,28 +58,33 @@ public:
     CopyOnCtrlC& operator=(const CopyOnCtrlC&) = delete;
 
 private:
-    static bool HasSelection(HWND window) {
+    // The text selected in the scrolled message, if the window is it.
+    static std::wstring SelectedText(HWND window) {
         wchar_t className[16] = {};
         GetClassNameW(window, className, 16);
-        if (lstrcmpiW(className, L"Edit") != 0) return false;
+        if (lstrcmpiW(className, L"Edit") != 0) return {};
         DWORD start = 0, end = 0;
         SendMessageW(window, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
                      reinterpret_cast<LPARAM>(&end));
-        return start != end;
+        std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+        text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(),
+                                                            static_cast<int>(text.size()))));
+        if (start >= end || end > text.size()) return {};
+        return text.substr(start, end - start);
     }
 
     static LRESULT CALLBACK Filter(int code, WPARAM wParam, LPARAM lParam) {
         const auto* message = reinterpret_cast<const MSG*>(lParam);
         if (code >= 0 && report_ != nullptr && message->message == WM_KEYDOWN &&
-            message->wParam == 'C' && GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_MENU) >= 0 &&
-            !HasSelection(message->hwnd)) {
-            CopyToClipboard(GetAncestor(message->hwnd, GA_ROOT), *report_);
+            message->wParam == 'C' && GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_MENU) >= 0) {
+            CopyToClipboard(GetAncestor(message->hwnd, GA_ROOT),
+                            Wide(report_->CopiedText(Utf8(SelectedText(message->hwnd)))));
             return TRUE;
         }
         return CallNextHookEx(hook_, code, wParam, lParam);
     }
 
-    static inline const std::wstring* report_ = nullptr;
+    static inline const ErrorReport* report_ = nullptr;
     static inline HHOOK hook_ = nullptr;
 };
 
@@ -96,11 +101,6 @@ RECT WorkAreaOf(HWND owner) {
     GetMonitorInfoW(MonitorFromWindow(owner, MONITOR_DEFAULTTOPRIMARY), &monitor);
     return monitor.rcWork;
 }
-
-struct Extent {
-    int Width = 0;
-    int Height = 0;
-};
 
 // The text's size in the font: wrapped to lines of at most width pixels, or
 // broken only where it has line breaks.
@@ -210,21 +210,24 @@ Extent MoveControls(HWND box, const ScrolledBoxMeasures& measures, const ReportM
     return {clientWidth, buttonsTop + measures.ButtonHeight + kBoxMargin};
 }
 
-// Centred on the window it reports for (or the work area), then moved the
-// least amount that brings its whole frame onto the work area.
-void PlaceOnScreen(HWND box, HWND owner, Extent client, const RECT& work) {
+Box BoxOf(const RECT& rectangle) {
+    return {rectangle.left, rectangle.top, rectangle.right - rectangle.left,
+            rectangle.bottom - rectangle.top};
+}
+
+// Centred on the window it reports for (or the work area), and wholly on
+// the work area with its frame.
+void PlaceReportBox(HWND box, HWND owner, Extent client, const RECT& work) {
     RECT outer{0, 0, client.Width, client.Height};
     AdjustWindowRectEx(&outer, GetWindowLongW(box, GWL_STYLE), FALSE,
                        GetWindowLongW(box, GWL_EXSTYLE));
-    const int width = outer.right - outer.left;
-    const int height = outer.bottom - outer.top;
-    RECT over = work;
-    if (owner != nullptr && IsWindowVisible(owner)) GetWindowRect(owner, &over);
-    const Box centred{(over.left + over.right - width) / 2, (over.top + over.bottom - height) / 2,
-                      width, height};
-    const Box placed = PlacedInside(
-        centred, {work.left, work.top, work.right - work.left, work.bottom - work.top});
-    SetWindowPos(box, nullptr, placed.Left, placed.Top, width, height,
+    std::optional<Box> ownerFrame;
+    RECT over{};
+    if (owner != nullptr && IsWindowVisible(owner) && GetWindowRect(owner, &over))
+        ownerFrame = BoxOf(over);
+    const Box placed =
+        PlacedOverOwner({outer.right - outer.left, outer.bottom - outer.top}, ownerFrame, BoxOf(work));
+    SetWindowPos(box, nullptr, placed.Left, placed.Top, placed.Width, placed.Height,
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -235,7 +238,7 @@ void LayOut(HWND box, const ScrolledReport& report) {
     const RECT work = WorkAreaOf(report.Owner);
     const ScrolledBoxMeasures measures = MeasureParts(report);
     const Extent client = MoveControls(box, measures, PlaceMessage(report, measures, work));
-    PlaceOnScreen(box, report.Owner, client, work);
+    PlaceReportBox(box, report.Owner, client, work);
 }
 
 INT_PTR CALLBACK ScrolledReportProcedure(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -352,7 +355,7 @@ ErrorReportAnswer ShowErrorReportBox(HWND owner, const std::string& caption,
     const bool okOnly = report.Kind == ExceptionDialogKind::OkMessageBox;
     const std::wstring wideCaption = Wide(caption);
     const std::wstring wideText = Wide(report.WholeText());
-    const CopyOnCtrlC copy(wideText);
+    const CopyOnCtrlC copy(report);
 
     HFONT font = CreateMessageFont();
     struct FontOwner {

@@ -35,8 +35,13 @@ RECT RectOf(const Box& box) {
     return {box.Left, box.Top, box.Left + box.Width, box.Top + box.Height};
 }
 
-// The label's box for its caption on one line in its font.
-RECT AutoSizedBounds(const RECT& bounds, const std::wstring& caption, HFONT font) {
+Box BoxOf(const RECT& rectangle) {
+    return {rectangle.left, rectangle.top, rectangle.right - rectangle.left,
+            rectangle.bottom - rectangle.top};
+}
+
+// The caption's size on one line in the font.
+Extent TextSize(const std::wstring& caption, HFONT font) {
     HDC screen = GetDC(nullptr);
     HGDIOBJ previous = SelectObject(screen, font);
     RECT measured{0, 0, 0, 0};
@@ -44,19 +49,32 @@ RECT AutoSizedBounds(const RECT& bounds, const std::wstring& caption, HFONT font
               DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
     SelectObject(screen, previous);
     ReleaseDC(nullptr, screen);
-    return {bounds.left, bounds.top, bounds.left + measured.right, bounds.top + measured.bottom};
+    return {measured.right, measured.bottom};
 }
 
-// A radio button as wide as its check mark and its caption in its font
-// (the stored width is the one computed for the designed font).
-RECT RadioButtonBounds(const RECT& bounds, const std::string& caption, HFONT font) {
-    const RECT text = AutoSizedBounds(bounds, Wide(caption), font);
-    // The button sets its caption off the check mark by part of a digit's
-    // width; a whole one leaves room to spare.
-    const RECT digit = AutoSizedBounds(bounds, L"0", font);
-    const int checkMark = GetSystemMetrics(SM_CXMENUCHECK);
-    return {bounds.left, bounds.top, text.right + checkMark + (digit.right - digit.left),
-            bounds.bottom};
+// The system control's natural size for the caption in its font (see
+// SizedBox for which of it each kind takes).
+Extent NaturalSize(ComponentKind kind, const std::wstring& caption, HFONT font) {
+    const Extent text = TextSize(caption, font);
+    if (kind == ComponentKind::RadioButton) {
+        // The check mark, then the caption set off it by part of a digit's
+        // width; a whole one leaves room to spare.
+        const int digit = TextSize(L"0", font).Width;
+        return {GetSystemMetrics(SM_CXMENUCHECK) + digit + text.Width,
+                std::max(GetSystemMetrics(SM_CYMENUCHECK), text.Height)};
+    }
+    if (kind == ComponentKind::Edit) {
+        // A single-line edit is 14 dialog units tall, a dialog unit an
+        // eighth of the font's height.
+        TEXTMETRICW metrics{};
+        HDC screen = GetDC(nullptr);
+        HGDIOBJ previous = SelectObject(screen, font);
+        GetTextMetricsW(screen, &metrics);
+        SelectObject(screen, previous);
+        ReleaseDC(nullptr, screen);
+        return {text.Width, MulDiv(14, metrics.tmHeight, 8)};
+    }
+    return text;
 }
 
 // The stored position is the frame's; the stored size the client area's.
@@ -91,6 +109,12 @@ ControlClass ControlClassOf(ComponentKind kind, bool firstRadioButton) {
         default:  // a push button, never the default button
             return {L"BUTTON", kChild | WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON, 0};
     }
+}
+
+// The modifiers held now, as the key being handled was pressed.
+KeyModifiers HeldModifiers() {
+    const auto held = [](int key) { return GetKeyState(key) < 0; };
+    return {held(VK_SHIFT), held(VK_CONTROL), held(VK_MENU), held(VK_LWIN) || held(VK_RWIN)};
 }
 
 std::optional<ArrowKey> ArrowOf(WPARAM key) {
@@ -172,7 +196,7 @@ void TForm::CreateGraphic(HINSTANCE instance, const ComponentDescription& compon
     graphic->Font = font;
     graphic->Colour = ColourOf(component.Colour);
     if (component.Kind == ComponentKind::Picture) {
-        const std::wstring name = PictureResourceName(component.Picture);
+        const std::wstring name = Wide(PictureResourceName(component.Picture));
         if (const auto bytes = ResourceBytes(instance, name.c_str()); bytes && !bytes->empty()) {
             // The first frame needs only the part the client area shows.
             RECT client{};
@@ -188,16 +212,19 @@ void TForm::CreateGraphic(HINSTANCE instance, const ComponentDescription& compon
                         PicturePartShown(component.Bounds, decoded.Size, std::nullopt)))
                 graphic->PictureToReveal = *bytes;
         }
-    } else if (SizesToCaption(component, component.Text)) {
-        graphic->Bounds = AutoSizedBounds(graphic->Bounds, graphic->Caption, font);
+    } else {
+        graphic->Bounds = RectOf(SizedBox(component, component.Bounds, component.Text, [&] {
+            return NaturalSize(component.Kind, graphic->Caption, font);
+        }));
     }
     graphics_.push_back(std::move(graphic));
 }
 
 void TForm::CreateControl(HINSTANCE instance, const ComponentDescription& component, HFONT font) {
-    RECT bounds = RectOf(component.Bounds);
+    const RECT bounds = RectOf(SizedBox(component, component.Bounds, component.Text, [&] {
+        return NaturalSize(component.Kind, Wide(component.Text), font);
+    }));
     const bool radioButton = component.Kind == ComponentKind::RadioButton;
-    if (radioButton) bounds = RadioButtonBounds(bounds, component.Text, font);
     const ControlClass kind = ControlClassOf(component.Kind, radioButton && firstRadioButton_);
     if (radioButton) firstRadioButton_ = false;
     HWND control = CreateWindowExW(
@@ -314,7 +341,8 @@ void TForm::PaintPicture(HDC target, HDC memory, const TGraphicControl& picture,
 
 void TForm::PaintCaption(HDC memory, const TGraphicControl& label) {
     // A transparent label paints only its letters.
-    if (FillsItsBox(*label.Description)) FillRect(memory, &label.Bounds, windowBrush_);
+    if (FillOf(*label.Description) == ComponentFill::WindowColour)
+        FillRect(memory, &label.Bounds, windowBrush_);
     if (label.Caption.empty()) return;
     HGDIOBJ previous = SelectObject(memory, label.Font);
     SetTextColor(memory, label.Colour);
@@ -390,7 +418,8 @@ LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 
 bool TForm::HandleCommand(WPARAM wParam, LPARAM lParam) {
     // Return and keypad Enter come as IDOK (the window has no default button).
-    if (LOWORD(wParam) == IDOK && lParam == 0) return behaviour_->EnterPressed(NameOf(GetFocus()));
+    if (LOWORD(wParam) == IDOK && lParam == 0)
+        return behaviour_->EnterPressed(NameOf(GetFocus()), HeldModifiers());
     if (HIWORD(wParam) != BN_CLICKED || lParam == 0) return false;
     const std::string name = NameOf(reinterpret_cast<HWND>(lParam));
     const ComponentDescription* component = description_.Find(name);
@@ -404,19 +433,14 @@ bool TForm::HandleCommand(WPARAM wParam, LPARAM lParam) {
 bool TForm::HandleControlKey(WPARAM key, HWND control) {
     const std::optional<ArrowKey> arrow = ArrowOf(key);
     if (!arrow) return false;
-    return behaviour_->ArrowPressed(NameOf(control), *arrow);
+    return behaviour_->ArrowPressed(NameOf(control), *arrow, HeldModifiers());
 }
 
-// Like a dialog: the focus comes back to the control that had it.
 void TForm::HandleActivation(WPARAM wParam) {
-    if (LOWORD(wParam) == WA_INACTIVE) {
-        HWND focused = GetFocus();
-        if (focused != nullptr && IsChild(handle_, focused)) focused_ = focused;
-    } else if (focused_ != nullptr && IsWindow(focused_)) {
-        SetFocus(focused_);
-    } else {
-        Focus(behaviour_->InitialFocus());
-    }
+    if (LOWORD(wParam) == WA_INACTIVE)
+        behaviour_->Deactivated(NameOf(GetFocus()));
+    else
+        behaviour_->Activated();
 }
 
 LRESULT TForm::ControlColours(UINT message, HDC context, HWND control) {
@@ -448,8 +472,9 @@ void TForm::SetCaption(std::string_view name, const std::string& caption) {
     TGraphicControl& label = *Graphic(name);
     const RECT before = label.Bounds;
     label.Caption = Wide(caption);
-    if (SizesToCaption(*label.Description, caption))
-        label.Bounds = AutoSizedBounds(before, label.Caption, label.Font);
+    label.Bounds = RectOf(SizedBox(*label.Description, BoxOf(before), caption, [&] {
+        return NaturalSize(label.Description->Kind, label.Caption, label.Font);
+    }));
     // Only the label's old and new boxes are painted again, widened for the
     // slant of italic letters, which reaches past the measured box.
     const int slant = label.Description->Font ? label.Description->Font->PixelSize() / 2 : 0;

@@ -101,7 +101,6 @@ private:
     FormDescription description_;
     std::unique_ptr<DescribedWindow> behaviour_;
     HWND handle_ = nullptr;
-    HWND focused_ = nullptr;  // the control that had the focus when the window was left
     COLORREF windowColour_ = 0;
     HBRUSH windowBrush_ = nullptr;
     HFONT defaultFont_ = nullptr;

@@ -4,8 +4,6 @@
 #include <shlwapi.h>
 #include <wincodec.h>
 
-#include <cctype>
-
 #include "font_faces.h"
 #include "wide_text.h"
 
@@ -63,6 +61,10 @@ BYTE QualityOf(FontQuality quality) {
 template <typename Interface>
 struct ComPointer {
     Interface* pointer = nullptr;
+    ComPointer() = default;
+    ComPointer(ComPointer&& other) noexcept : pointer(other.pointer) { other.pointer = nullptr; }
+    ComPointer(const ComPointer&) = delete;
+    ComPointer& operator=(const ComPointer&) = delete;
     ~ComPointer() {
         if (pointer != nullptr) pointer->Release();
     }
@@ -89,14 +91,10 @@ bool FaceInstalled(const std::wstring& face) {
 
 }  // namespace
 
-// A face asked for in place of the stored one (a stand-in, or one left to
-// the system's substitution) is asked for with any character set, so that
-// the letters are there: a Shift-JIS substitute may have no Latin letters.
 HFONT CreateDescribedFont(const FontDescription& font) {
     const auto installed = [](std::string_view face) { return FaceInstalled(Wide(face)); };
     const std::string asked = FaceToAskFor(font.Face, installed);
-    const bool storedFace = IsStoredFace(font.Face, asked) && installed(asked);
-    const BYTE charset = storedFace ? CharsetOf(font.Charset) : DEFAULT_CHARSET;
+    const BYTE charset = CharsetOf(CharsetToAskFor(font, asked, installed(asked)));
     return CreateFontW(font.Height, 0, 0, 0, font.Bold ? FW_BOLD : FW_NORMAL, font.Italic, FALSE,
                        FALSE, charset, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
                        QualityOf(font.Quality), PitchOf(font.Pitch) | FF_DONTCARE,
@@ -119,14 +117,54 @@ COLORREF ColourOf(std::optional<NamedColour> colour) {
     return GetSysColor(COLOR_WINDOWTEXT);
 }
 
-std::wstring PictureResourceName(std::string_view picturePath) {
-    const auto slash = picturePath.find_last_of('/');
-    if (slash != std::string_view::npos) picturePath.remove_prefix(slash + 1);
-    std::wstring name;
-    for (const char c : picturePath)
-        name += c == '.' ? L'_' : static_cast<wchar_t>(std::toupper(static_cast<unsigned char>(c)));
-    return name;
+namespace {
+
+// The picture's pixels as 32-bit BGR, whatever its format; nullptr when
+// it cannot be read.
+ComPointer<IWICFormatConverter> PixelsOf(std::string_view bytes, IWICImagingFactory* factory) {
+    ComPointer<IWICFormatConverter> none;
+    ComPointer<IStream> stream;
+    stream.pointer = SHCreateMemStream(reinterpret_cast<const BYTE*>(bytes.data()),
+                                       static_cast<UINT>(bytes.size()));
+    if (stream.pointer == nullptr) return none;
+    ComPointer<IWICBitmapDecoder> decoder;
+    if (FAILED(factory->CreateDecoderFromStream(stream.pointer, nullptr,
+                                                WICDecodeMetadataCacheOnDemand, &decoder)))
+        return none;
+    ComPointer<IWICBitmapFrameDecode> frame;
+    if (FAILED(decoder->GetFrame(0, &frame))) return none;
+    ComPointer<IWICFormatConverter> converter;
+    if (FAILED(factory->CreateFormatConverter(&converter)) ||
+        FAILED(converter->Initialize(frame.pointer, GUID_WICPixelFormat32bppBGR,
+                                     WICBitmapDitherTypeNone, nullptr, 0.0,
+                                     WICBitmapPaletteTypeCustom)))
+        return none;
+    return converter;
 }
+
+// The part's pixels copied into a new top-down 32-bit DIB section, or nullptr.
+HBITMAP CopyPart(IWICBitmapSource* pixels, const Box& part) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = part.Width;
+    info.bmiHeader.biHeight = -part.Height;  // top row first
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (bitmap == nullptr) return nullptr;
+    const UINT stride = static_cast<UINT>(part.Width) * 4;
+    const WICRect rectangle{part.Left, part.Top, part.Width, part.Height};
+    if (FAILED(pixels->CopyPixels(&rectangle, stride, stride * static_cast<UINT>(part.Height),
+                                  static_cast<BYTE*>(bits)))) {
+        DeleteObject(bitmap);
+        return nullptr;
+    }
+    return bitmap;
+}
+
+}  // namespace
 
 // Only the part is asked of the codec (CopyPixels with a rectangle): WIC lets
 // a codec decode no more than the rectangle. Wine's JPEG and PNG codecs decode
@@ -138,49 +176,16 @@ DecodedPicture DecodePicture(std::string_view bytes, const std::function<Box(Ext
     if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
                                 IID_IWICImagingFactory, reinterpret_cast<void**>(&factory))))
         return decoded;
-    ComPointer<IStream> stream;
-    stream.pointer = SHCreateMemStream(reinterpret_cast<const BYTE*>(bytes.data()),
-                                       static_cast<UINT>(bytes.size()));
-    if (stream.pointer == nullptr) return decoded;
-    ComPointer<IWICBitmapDecoder> decoder;
-    if (FAILED(factory->CreateDecoderFromStream(stream.pointer, nullptr,
-                                                WICDecodeMetadataCacheOnDemand, &decoder)))
-        return decoded;
-    ComPointer<IWICBitmapFrameDecode> frame;
-    if (FAILED(decoder->GetFrame(0, &frame))) return decoded;
-    ComPointer<IWICFormatConverter> converter;
-    if (FAILED(factory->CreateFormatConverter(&converter)) ||
-        FAILED(converter->Initialize(frame.pointer, GUID_WICPixelFormat32bppBGR,
-                                     WICBitmapDitherTypeNone, nullptr, 0.0,
-                                     WICBitmapPaletteTypeCustom)))
-        return decoded;
+    const ComPointer<IWICFormatConverter> pixels = PixelsOf(bytes, factory.pointer);
     UINT width = 0;
     UINT height = 0;
-    if (FAILED(converter->GetSize(&width, &height))) return decoded;
+    if (pixels.pointer == nullptr || FAILED(pixels->GetSize(&width, &height))) return decoded;
     decoded.Size = {static_cast<int>(width), static_cast<int>(height)};
     const Box whole{0, 0, decoded.Size.Width, decoded.Size.Height};
     const Box part = choosePart ? Intersection(choosePart(decoded.Size), whole) : whole;
     if (IsEmpty(part)) return decoded;
-
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = part.Width;
-    info.bmiHeader.biHeight = -part.Height;  // top row first
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* pixels = nullptr;
-    HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &pixels, nullptr, 0);
-    if (bitmap == nullptr) return decoded;
-    const UINT stride = static_cast<UINT>(part.Width) * 4;
-    const WICRect rectangle{part.Left, part.Top, part.Width, part.Height};
-    if (FAILED(converter->CopyPixels(&rectangle, stride, stride * static_cast<UINT>(part.Height),
-                                     static_cast<BYTE*>(pixels)))) {
-        DeleteObject(bitmap);
-        return decoded;
-    }
-    decoded.Bitmap = bitmap;
-    decoded.Part = part;
+    decoded.Bitmap = CopyPart(pixels.pointer, part);
+    if (decoded.Bitmap != nullptr) decoded.Part = part;
     return decoded;
 }
 

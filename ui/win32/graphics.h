@@ -26,11 +26,6 @@ HFONT CreateDefaultControlFont();
 // nothing stored) the system text colour.
 COLORREF ColourOf(std::optional<NamedColour> colour);
 
-// The resource that holds a picture the description refers to by its path:
-// the file name in capitals with "." as "_" (":/images/background.jpg" is
-// BACKGROUND_JPG), of type RCDATA.
-std::wstring PictureResourceName(std::string_view picturePath);
-
 // A picture decoded in part: the pixels of Part, a box in the picture's own
 // pixels, in a 32-bit DIB section.
 struct DecodedPicture {

@@ -23,7 +23,6 @@ TKalkulacka::TKalkulacka(HINSTANCE instance, std::optional<std::string_view> sto
       RadioButton7(Control("RadioButton7")),
       RadioButton8(Control("RadioButton8")) {
     Start({{std::string(kPrepocitajClickName), [this] { PrepocitajClick(Prepocitaj); }}});
-    Kalkulacka = this;
 }
 
 TKalkulacka::~TKalkulacka() {

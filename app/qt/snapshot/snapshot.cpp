@@ -27,7 +27,9 @@ int main(int argc, char** argv) {
     Application application(applicationArgc, argv);
     application.Initialize();
     application.CreateForm(Kalkulacka);
-    if (withResult) SetLabelCaption(Kalkulacka->Label3, QString::fromUtf8(argv[3]));
+    if (withResult)
+        SetLabelCaption(Kalkulacka->Label3, *Kalkulacka->Description().Find("Label3"),
+                        QString::fromUtf8(argv[3]));
     Kalkulacka->show();
     QCoreApplication::processEvents();
     if (!Kalkulacka->grab().save(QString::fromLocal8Bit(argv[1]), "PNG")) {

@@ -79,7 +79,7 @@ Monkey::Before Monkey::Observe() const {
 Monkey::Outcome Monkey::Expect(const Before& before) const {
     Outcome outcome{{before.label2.toStdString(), before.label3.toStdString()}, std::nullopt};
     try {
-        Convert(before.entry.toStdString(), before.checkedRow, Application::Instance()->Settings(),
+        Convert(before.entry.toStdString(), before.checkedRow, Application::Instance().Settings(),
                 outcome.captions);
     } catch (...) {
         // As the report shows it: the whole message, NUL bytes included.

@@ -271,7 +271,7 @@ TEST(XmlReader, RejectsTextThatIsNotWellFormed) {
           // Ending inside a name.
           std::string("<ab"), std::string("<a b"), std::string("<a></ab")}) {
         SCOPED_TRACE(document);
-        EXPECT_THROW(ReadXml(document), XmlError);
+        EXPECT_THROW(ReadXml(document), EXmlError);
     }
 }
 

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The parts of the error report that do not depend on the window toolkit.
 
+#include "application_title.h"
+#include "debug_log.h"
 #include "error_report.h"
+#include "exceptions.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +63,19 @@ TEST(ErrorReport, PartsOfEachKind) {
                       ? each.ExpectedMessage
                       : ExpectedReportText(each.ExpectedMessage, each.LineBreak));
     }
+}
+
+// Ctrl+C copies what is selected in the message, or else the whole report
+// with the platform's line breaks.
+TEST(ErrorReport, CtrlCCopiesTheSelectionElseTheWholeReport) {
+    const ErrorReport windows =
+        ComposeErrorReport(ExceptionDialogKind::OkCancelDialog, "\"abc\" is an invalid float", "\r\n");
+    EXPECT_EQ(windows.CopiedText(""),
+              "\"abc\" is an invalid float.\r\n\r\nPress OK to ignore and risk data corruption.\r\n"
+              "Press Cancel to kill the program.");
+    EXPECT_EQ(windows.CopiedText("abc"), "abc");
+    const ErrorReport bare = ComposeErrorReport(ExceptionDialogKind::OkMessageBox, "Stop", "\n");
+    EXPECT_EQ(bare.CopiedText(""), "Stop.");
 }
 
 TEST(ErrorReport, StartupFailureNamesTheClass) {

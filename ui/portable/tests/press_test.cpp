@@ -5,39 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
-
 #include "error_report.h"
+#include "stand_in_toolkit.h"
 
 using namespace kalkulacka;
 
 namespace {
-
-// The window's entry, choices and captions, with nothing else to it.
-class Window : public WindowView {
-public:
-    Window(std::string entry, int checkedRow, const Captions& captions) {
-        shown_["Edit1"] = std::move(entry);
-        shown_["Label2"] = captions.Label2;
-        shown_["Label3"] = captions.Label3;
-        for (const RateRow& row : RateTable)
-            if (row.Order == checkedRow) checked_ = row.ChoiceControl;
-    }
-    std::string EditText(std::string_view edit) const override { return shown_.at(std::string(edit)); }
-    std::string Caption(std::string_view label) const override { return shown_.at(std::string(label)); }
-    void SetCaption(std::string_view label, const std::string& caption) override {
-        shown_.at(std::string(label)) = caption;
-    }
-    bool IsChecked(std::string_view radioButton) const override { return checked_ == radioButton; }
-    void Check(std::string_view) override {}
-    void SetTabStop(std::string_view, bool) override {}
-    void Focus(std::string_view) override {}
-    void Click(std::string_view) override {}
-
-private:
-    std::map<std::string, std::string> shown_;
-    std::string_view checked_;
-};
 
 TEST(Press, GivesTheNewCaptionsOrTheError) {
     struct Case {
@@ -63,7 +36,14 @@ TEST(Press, GivesTheNewCaptionsOrTheError) {
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(std::string(each.Entry) + " row " + std::to_string(each.CheckedRow));
-        Window window(each.Entry, each.CheckedRow, each.Before);
+        const FormDescription description = CalculatorDescription();
+        StandInToolkit window(description);
+        window.Focus("Edit1");
+        window.Type(each.Entry);
+        window.SetCaption("Label2", each.Before.Label2);
+        window.SetCaption("Label3", each.Before.Label3);
+        for (const RateRow& row : RateTable)
+            if (row.Order == each.CheckedRow) window.Check(row.ChoiceControl);
         std::exception_ptr error;
         try {
             Press(window, FormatSettings{'.', ','});

@@ -14,36 +14,14 @@
 #include <stdexcept>
 
 #include "error_report.h"
+#include "exceptions.h"
 #include "expected_texts.h"
 #include "number_text.h"
+#include "stand_in_toolkit.h"
 
 using namespace kalkulacka;
 
 namespace {
-
-struct ShownBox {
-    ExceptionDialogKind Kind;
-    std::string Caption;
-    std::string Text;
-};
-
-class ScriptedPlatform : public ReportPlatform {
-public:
-    ReportAnswer Answer = ReportAnswer::Ok;
-    std::function<void()> WhileShown;  // runs while the box is up
-    std::vector<ShownBox> Shown;
-
-    ReportAnswer ShowBox(const ErrorReport& report, const std::string& caption) override {
-        Shown.push_back({report.Kind, caption, report.WholeText()});
-        if (WhileShown) WhileShown();
-        return Answer;
-    }
-    std::vector<std::string> Backtrace() override { return {"frame one", "frame two"}; }
-    [[noreturn]] void EndProcess(int exitCode) override {
-        std::fprintf(stderr, "ended with %d after %zu boxes\n", exitCode, Shown.size());
-        std::_Exit(exitCode);
-    }
-};
 
 std::exception_ptr ConversionError() {
     return std::make_exception_ptr(EConvertError("\"abc\" is an invalid float"));
@@ -80,7 +58,7 @@ TEST(ReportPolicy, GoesOnAfter) {
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.What);
-        ScriptedPlatform platform;
+        StandInReports platform;
         platform.Answer = each.Answer;
         ErrorReportPolicy policy(platform, "kalkulacka", std::nullopt, "\n");
         policy.ExceptionDialog = each.Kind;
@@ -99,19 +77,19 @@ TEST(ReportPolicy, GoesOnAfter) {
 TEST(ReportPolicyDeathTest, Ends) {
     struct Case {
         const char* What;
-        std::function<void(ScriptedPlatform&, ErrorReportPolicy&)> Run;
+        std::function<void(StandInReports&, ErrorReportPolicy&)> Run;
         int ExitCode;
         const char* Boxes;
     };
     const Case cases[] = {
         {"Cancel (also Esc and closing the box)",
-         [](ScriptedPlatform& platform, ErrorReportPolicy& policy) {
+         [](StandInReports& platform, ErrorReportPolicy& policy) {
              platform.Answer = ReportAnswer::Cancel;
              policy.HandleException(ConversionError());
          },
          0, "1"},
         {"a second error while the report is shown",
-         [](ScriptedPlatform& platform, ErrorReportPolicy& policy) {
+         [](StandInReports& platform, ErrorReportPolicy& policy) {
              platform.WhileShown = [&] {
                  platform.WhileShown = nullptr;
                  policy.HandleException(std::make_exception_ptr(std::runtime_error("second")));
@@ -120,20 +98,20 @@ TEST(ReportPolicyDeathTest, Ends) {
          },
          0, "1"},
         {"a failed start-up, OK",
-         [](ScriptedPlatform& platform, ErrorReportPolicy& policy) {
+         [](StandInReports& platform, ErrorReportPolicy& policy) {
              platform.Answer = ReportAnswer::Ok;
              policy.StartupFailed(std::make_exception_ptr(
                  EResNotFound(FormResourceNotFoundMessage("TKalkulacka"))));
          },
          217, "1"},
         {"a failed start-up, Cancel",
-         [](ScriptedPlatform& platform, ErrorReportPolicy& policy) {
+         [](StandInReports& platform, ErrorReportPolicy& policy) {
              platform.Answer = ReportAnswer::Cancel;
              policy.StartupFailed(ConversionError());
          },
          217, "1"},
         {"a silent abort at start-up",
-         [](ScriptedPlatform&, ErrorReportPolicy& policy) {
+         [](StandInReports&, ErrorReportPolicy& policy) {
              policy.StartupFailed(std::make_exception_ptr(EAbort("quiet")));
          },
          217, "0"},
@@ -142,7 +120,7 @@ TEST(ReportPolicyDeathTest, Ends) {
         SCOPED_TRACE(each.What);
         EXPECT_EXIT(
             {
-                ScriptedPlatform platform;
+                StandInReports platform;
                 ErrorReportPolicy policy(platform, "kalkulacka", std::nullopt, "\n");
                 each.Run(platform, policy);
                 std::fprintf(stderr, "went on\n");
@@ -157,7 +135,7 @@ TEST(ReportPolicyDeathTest, Ends) {
 TEST(ReportPolicy, WritesTheDebugLogBeforeTheBox) {
     const std::string path = testing::TempDir() + "kalkulacka_report_policy_test.log";
     std::remove(path.c_str());
-    ScriptedPlatform platform;
+    StandInReports platform;
     std::string logWhileShown;
     platform.WhileShown = [&] {
         std::ifstream log(path, std::ios::binary);

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "described_window.h"
+#include "component_layout.h"
 #include "font_faces.h"
 #include "named_colours.h"
 #include "radio_group.h"
@@ -78,32 +78,28 @@ TEST(FontFaces, StoredFaceElseWithoutTheMarkElseItsStandIn) {
     EXPECT_FALSE(IsStoredFace("Bauhaus 93", "@Bauhaus 93"));
 }
 
-TEST(PaintedComponents, PictureAndLabelsBeneathLabelsSizedAndFilledAsDescribed) {
+TEST(ComponentLayout, EachKindSizedAndFilledByItsRule) {
     struct Case {
         ComponentKind Kind;
         bool AutoSize;
         bool Transparent;
         const char* Caption;
+        Box Expected;  // from the box {10, 20, 30, 40}, natural size 55 x 17
+        ComponentFill Fill;
         bool PaintedBeneath;
-        bool SizesToItsCaption;
-        bool FillsIt;
     };
     using enum ComponentKind;
+    using enum ComponentFill;
     const Case cases[] = {
-        // The window paints the picture and the labels beneath its controls.
-        {Picture, false, false, "", true, false, false},
-        {Label, false, false, "Na", true, false, true},
-        {RadioButton, false, false, "Zlote", false, false, false},
-        {Edit, false, false, "100", false, false, false},
-        {Button, false, false, "Prepocitaj", false, false, false},
-        // A label that sizes itself does so to any caption but an empty one;
-        // a transparent one leaves its box unfilled.
-        {Label, true, false, "Zadaj kladne", true, true, true},
-        {Label, true, true, "x", true, true, false},
-        {Label, true, false, "", true, false, true},
-        // Only labels size themselves or fill a box.
-        {Button, true, false, "Prepocitaj", false, false, false},
-        {Picture, true, false, "x", true, false, false},
+        {Label, true, true, "Zadaj kladne", {10, 20, 55, 17}, Nothing, true},
+        {Label, true, false, "Na", {10, 20, 55, 17}, WindowColour, true},
+        {Label, true, true, "", {10, 20, 30, 40}, Nothing, true},  // empty: the box kept
+        {Label, false, true, "Na", {10, 20, 30, 40}, Nothing, true},
+        {RadioButton, false, false, "Zlote", {10, 20, 55, 17}, WindowColour, false},
+        {RadioButton, false, false, "", {10, 20, 55, 17}, WindowColour, false},
+        {Edit, false, false, "100", {10, 20, 30, 17}, WindowColour, false},
+        {Button, true, false, "Prepocitaj", {10, 20, 30, 40}, ButtonFace, false},
+        {Picture, true, false, "x", {10, 20, 30, 40}, PictureItShows, true},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(testing::Message() << static_cast<int>(each.Kind) << " autosize " << each.AutoSize
@@ -113,9 +109,35 @@ TEST(PaintedComponents, PictureAndLabelsBeneathLabelsSizedAndFilledAsDescribed) 
         component.Kind = each.Kind;
         component.AutoSize = each.AutoSize;
         component.Transparent = each.Transparent;
+        EXPECT_EQ(SizedBox(component, {10, 20, 30, 40}, each.Caption, [] { return Extent{55, 17}; }),
+                  each.Expected);
+        EXPECT_EQ(FillOf(component), each.Fill);
         EXPECT_EQ(IsPaintedBeneathControls(each.Kind), each.PaintedBeneath);
-        EXPECT_EQ(SizesToCaption(component, each.Caption), each.SizesToItsCaption);
-        EXPECT_EQ(FillsItsBox(component), each.FillsIt);
+    }
+}
+
+TEST(FontFaces, TheStoredCharacterSetOnlyWithTheStoredFace) {
+    struct Case {
+        const char* What;
+        const char* Stored;
+        const char* Asked;
+        bool AskedInstalled;
+        FontCharset Expected;
+    };
+    using enum FontCharset;
+    const Case cases[] = {
+        {"stored face installed", "@Adobe Gothic Std B", "@Adobe Gothic Std B", true, ShiftJis},
+        {"without its mark, installed", "@Adobe Gothic Std B", "Adobe Gothic Std B", true, ShiftJis},
+        {"a stand-in", "@Adobe Gothic Std B", "DejaVu Sans", true, Default},
+        {"left to the system's substitution", "@Adobe Gothic Std B", "Adobe Gothic Std B", false,
+         Default},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.What);
+        FontDescription font;
+        font.Face = each.Stored;
+        font.Charset = ShiftJis;
+        EXPECT_EQ(CharsetToAskFor(font, each.Asked, each.AskedInstalled), each.Expected);
     }
 }
 

@@ -16,136 +16,30 @@
 
 #include "described_window.h"
 #include "error_report.h"
+#include "exceptions.h"
 #include "expected_texts.h"
+#include "form_creation.h"
 #include "form_resource.h"
 #include "press.h"
 #include "report_policy.h"
+#include "stand_in_toolkit.h"
 #include "unit1_declaration.h"
 
 using namespace kalkulacka;
 
 namespace {
 
-// The calculator's components as its stored description has them, with the
-// stored tab order: the radio buttons, then Edit1 and Prepocitaj.
-FormDescription CalculatorDescription() {
-    FormDescription form;
-    form.ClassName = "TKalkulacka";
-    form.Name = "Kalkulacka";
-    const auto add = [&form](const char* name, ComponentKind kind, const char* text, int tabOrder) {
-        ComponentDescription component;
-        component.Name = name;
-        component.Kind = kind;
-        component.Text = text;
-        component.TabOrder = tabOrder;
-        form.Components.push_back(component);
-    };
-    add("RadioButton5", ComponentKind::RadioButton, "Zlote", 0);
-    add("RadioButton6", ComponentKind::RadioButton, "Dolar", 1);
-    add("RadioButton7", ComponentKind::RadioButton, "Libra", 2);
-    add("RadioButton8", ComponentKind::RadioButton, "CZK", 3);
-    add("Edit1", ComponentKind::Edit, "", 4);
-    add("Prepocitaj", ComponentKind::Button, "Prepocitaj", 5);
-    form.Components.back().OnClick = "PrepocitajClick";
-    add("Label2", ComponentKind::Label, "Na", -1);
-    add("Label3", ComponentKind::Label, "", -1);
-    return form;
-}
-
-// The toolkit's part: it keeps what each widget shows, moves the focus with
-// Tab along the tab stops, and delivers the user's actions to the window.
-class FakeToolkit : public WindowView {
-public:
-    explicit FakeToolkit(const FormDescription& description) : description_(description) {
-        for (const ComponentDescription& component : description.Components) {
-            shown_[component.Name] = component.Text;
-            tabStop_[component.Name] = component.TabOrder >= 0;
-        }
-    }
-
-    std::string EditText(std::string_view edit) const override { return shown_.at(std::string(edit)); }
-    std::string Caption(std::string_view label) const override { return shown_.at(std::string(label)); }
-    void SetCaption(std::string_view label, const std::string& caption) override {
-        shown_.at(std::string(label)) = caption;
-        ++captionsSet;
-    }
-    bool IsChecked(std::string_view radioButton) const override { return checked_ == radioButton; }
-    void Check(std::string_view radioButton) override { checked_ = radioButton; }
-    void SetTabStop(std::string_view radioButton, bool tabStop) override {
-        tabStop_.at(std::string(radioButton)) = tabStop;
-    }
-    void Focus(std::string_view component) override { focused = component; }
-    void Click(std::string_view button) override { window->Clicked(button); }
-
-    void Type(const std::string& text) { shown_.at(focused) = text; }
-    // A click on a radio button checks and focuses it; on a push button it
-    // focuses and clicks it.
-    void ClickOn(const std::string& component) {
-        focused = component;
-        if (description_.Find(component)->Kind == ComponentKind::RadioButton) {
-            checked_ = component;
-            window->CheckChanged();
-        } else {
-            window->Clicked(component);
-        }
-    }
-    void Tab(bool forward) {
-        const std::vector<std::string> order = description_.TabOrder();
-        auto at = std::find(order.begin(), order.end(), focused);
-        const std::size_t start = at == order.end() ? 0 : static_cast<std::size_t>(at - order.begin());
-        for (std::size_t step = 1; step <= order.size(); ++step) {
-            const std::size_t index =
-                (start + (forward ? step : order.size() * 2 - step)) % order.size();
-            if (tabStop_.at(order[index])) {
-                focused = order[index];
-                return;
-            }
-        }
-    }
-    void Arrow(ArrowKey key) { window->ArrowPressed(focused, key); }
-    void Enter() { window->EnterPressed(focused); }
-    // Space presses the focused button.
-    void Space() { window->Clicked(focused); }
-
-    std::string Checked() const { return checked_; }
-
-    DescribedWindow* window = nullptr;
-    std::string focused;
-    int captionsSet = 0;
-
-private:
-    const FormDescription& description_;
-    std::map<std::string, std::string, std::less<>> shown_;
-    std::map<std::string, bool, std::less<>> tabStop_;
-    std::string checked_;
-};
-
-class ScriptedReports : public ReportPlatform {
-public:
-    ReportAnswer Answer = ReportAnswer::Ok;
-    std::vector<std::string> Shown;
-
-    ReportAnswer ShowBox(const ErrorReport& report, const std::string&) override {
-        Shown.push_back(report.WholeText());
-        return Answer;
-    }
-    std::vector<std::string> Backtrace() override { return {}; }
-    [[noreturn]] void EndProcess(int exitCode) override {
-        std::fprintf(stderr, "ended with %d after %zu reports\n", exitCode, Shown.size());
-        std::_Exit(exitCode);
-    }
-};
-
-// The calculator window on the fake toolkit, as TKalkulacka puts it together.
+// The calculator window on the stand-in toolkit, as TKalkulacka puts it
+// together.
 struct Calculator {
     FormDescription description = CalculatorDescription();
-    FakeToolkit toolkit{description};
-    ScriptedReports reports;
+    StandInToolkit toolkit{description};
+    StandInReports reports;
     ErrorReportPolicy policy{reports, "kalkulacka", std::nullopt, "\n"};
     DescribedWindow window{description, kTKalkulackaInitialFocus, toolkit, policy};
 
     Calculator() {
-        toolkit.window = &window;
+        toolkit.Window = &window;
         window.BindClickHandlers(
             {{std::string(kPrepocitajClickName), [this] { Press(toolkit, FormatSettings{'.', ','}); }}});
         window.Start();
@@ -166,7 +60,7 @@ struct Step {
 };
 
 void Perform(Calculator& calculator, const Step& step) {
-    FakeToolkit& toolkit = calculator.toolkit;
+    StandInToolkit& toolkit = calculator.toolkit;
     switch (step.Do) {
         case Action::Type: return toolkit.Type(step.What);
         case Action::Click: return toolkit.ClickOn(step.What);
@@ -184,22 +78,22 @@ void Perform(Calculator& calculator, const Step& step) {
 void RunScript(const char* name, const std::vector<Step>& script) {
     SCOPED_TRACE(name);
     Calculator calculator;
-    ASSERT_EQ(calculator.toolkit.focused, "Edit1");
+    ASSERT_EQ(calculator.toolkit.Focused, "Edit1");
     for (std::size_t index = 0; index < script.size(); ++index) {
         SCOPED_TRACE("step " + std::to_string(index + 1));
         const Step& step = script[index];
         const std::size_t reportsBefore = calculator.reports.Shown.size();
         Perform(calculator, step);
-        EXPECT_EQ(calculator.toolkit.focused, step.Focused);
+        EXPECT_EQ(calculator.toolkit.Focused, step.Focused);
         EXPECT_EQ(calculator.toolkit.Checked(), step.Checked);
         EXPECT_EQ(calculator.toolkit.Caption("Label2"), step.Label2);
         EXPECT_EQ(calculator.toolkit.Caption("Label3"), step.Label3);
-        const std::vector<std::string>& shown = calculator.reports.Shown;
+        const std::vector<ShownBox>& shown = calculator.reports.Shown;
         if (step.Report.empty()) {
             EXPECT_EQ(shown.size(), reportsBefore);
         } else {
             ASSERT_EQ(shown.size(), reportsBefore + 1);
-            EXPECT_EQ(shown.back(), step.Report);
+            EXPECT_EQ(shown.back().Text, step.Report);
         }
     }
 }
@@ -264,26 +158,26 @@ TEST(WindowBehaviour, FollowsTheUsersScripts) {
 // A press sets only the captions that change.
 TEST(WindowBehaviour, SetsOnlyChangedCaptions) {
     Calculator calculator;
-    FakeToolkit& toolkit = calculator.toolkit;
+    StandInToolkit& toolkit = calculator.toolkit;
     toolkit.Type("1");
     toolkit.ClickOn("RadioButton5");
     toolkit.ClickOn("Prepocitaj");
-    EXPECT_EQ(toolkit.captionsSet, 1);  // Label3 only: Label2 stays "Na"
+    EXPECT_EQ(toolkit.CaptionsSet, 1);  // Label3 only: Label2 stays "Na"
     toolkit.ClickOn("Prepocitaj");
-    EXPECT_EQ(toolkit.captionsSet, 1);
+    EXPECT_EQ(toolkit.CaptionsSet, 1);
 }
 
 // What was shown before the failure stays: the warning, then the overflow.
 TEST(WindowBehaviour, KeepsWhatAFailedPressShowed) {
     Calculator calculator;
-    FakeToolkit& toolkit = calculator.toolkit;
+    StandInToolkit& toolkit = calculator.toolkit;
     toolkit.Type("-1e308");
     toolkit.ClickOn("RadioButton5");
     toolkit.ClickOn("Prepocitaj");
     EXPECT_EQ(toolkit.Caption("Label2"), NegativeWarning);
     EXPECT_EQ(toolkit.Caption("Label3"), "");
     ASSERT_EQ(calculator.reports.Shown.size(), 1u);
-    EXPECT_EQ(calculator.reports.Shown[0], ExpectedReportText("Floating point overflow."));
+    EXPECT_EQ(calculator.reports.Shown[0].Text, ExpectedReportText("Floating point overflow."));
 }
 
 TEST(WindowBehaviourDeathTest, CancelOnAReportEndsTheProgram) {
@@ -297,7 +191,7 @@ TEST(WindowBehaviourDeathTest, CancelOnAReportEndsTheProgram) {
             std::fprintf(stderr, "went on\n");
             std::_Exit(1);
         },
-        testing::ExitedWithCode(0), "ended with 0 after 1 reports");
+        testing::ExitedWithCode(0), "ended with 0 after 1 boxes");
 }
 
 TEST(WindowBehaviour, BindsHandlersByOneRule) {
@@ -321,8 +215,8 @@ TEST(WindowBehaviour, BindsHandlersByOneRule) {
         FormDescription description = CalculatorDescription();
         for (ComponentDescription& component : description.Components)
             component.OnClick = component.Name == each.Component ? each.Handler : "";
-        FakeToolkit toolkit(description);
-        ScriptedReports reports;
+        StandInToolkit toolkit(description);
+        StandInReports reports;
         ErrorReportPolicy policy(reports, "kalkulacka", std::nullopt, "\n");
         DescribedWindow window(description, kTKalkulackaInitialFocus, toolkit, policy);
         bool ran = false;
@@ -342,8 +236,140 @@ TEST(WindowBehaviour, BindsHandlersByOneRule) {
     }
 }
 
+// Enter and the arrow keys under Shift, Ctrl, Alt or the Windows key are
+// left to the toolkit: no press, no move in the group.
+TEST(WindowBehaviour, EnterAndArrowsOnlyWithoutModifiers) {
+    struct Case {
+        const char* What;
+        KeyModifiers Modifiers;
+        bool Handled;
+    };
+    const Case cases[] = {
+        {"none", {}, true},
+        {"Shift", {.Shift = true}, false},
+        {"Ctrl", {.Control = true}, false},
+        {"Alt", {.Alt = true}, false},
+        {"Windows key", {.Meta = true}, false},
+        {"Ctrl+Shift", {.Shift = true, .Control = true}, false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.What);
+        Calculator calculator;
+        StandInToolkit& toolkit = calculator.toolkit;
+        toolkit.Type("1");
+        toolkit.ClickOn("RadioButton5");
+        toolkit.Arrow(ArrowKey::Down, each.Modifiers);
+        EXPECT_EQ(toolkit.Checked(), each.Handled ? "RadioButton6" : "RadioButton5");
+        toolkit.ClickOn("Edit1");
+        toolkit.Tab(true);
+        ASSERT_EQ(toolkit.Focused, "Prepocitaj");
+        toolkit.Enter(each.Modifiers);
+        EXPECT_EQ(toolkit.Caption("Label3"),
+                  each.Handled ? std::string(ExpectedResult("1", Dolar)) : std::string());
+        const std::vector<std::string> leftToToolkit =
+            each.Handled ? std::vector<std::string>{} : std::vector<std::string>{"arrow", "Enter"};
+        EXPECT_EQ(toolkit.KeysLeftToToolkit, leftToToolkit);
+    }
+}
+
+// Coming back to the window, the focus is where it was when the user left;
+// at the first focus if it was in none of the window's components.
+TEST(WindowBehaviour, FocusComesBackOnReactivation) {
+    struct Case {
+        const char* What;
+        std::vector<std::string> ClicksBefore;
+        std::string Left;  // focused when the window was left
+        std::string Expected;
+    };
+    const Case cases[] = {
+        {"fresh window", {}, "Edit1", "Edit1"},
+        {"on the button", {"Prepocitaj"}, "Prepocitaj", "Prepocitaj"},
+        {"on a radio button", {"RadioButton7"}, "RadioButton7", "RadioButton7"},
+        {"in no component of the window", {"RadioButton7"}, "", "Edit1"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.What);
+        Calculator calculator;
+        for (const std::string& component : each.ClicksBefore) calculator.toolkit.ClickOn(component);
+        calculator.toolkit.Focused = each.Left;
+        calculator.toolkit.LeaveAndReturn();
+        EXPECT_EQ(calculator.toolkit.Focused, each.Expected);
+        calculator.toolkit.LeaveAndReturn();  // and again
+        EXPECT_EQ(calculator.toolkit.Focused, each.Expected);
+    }
+}
+
+// Each kind sized as component_layout.h says, measured by the stand-in:
+// letters 10 × 20, a check mark with its gap 20 × 16, an edit 8 taller than
+// its letters.
+TEST(WindowBehaviour, ComponentsSizedByKind) {
+    Calculator calculator;
+    StandInToolkit& toolkit = calculator.toolkit;
+    // "Zlote": 20 + 5 × 10 wide, its letters' 20 high (not the stored 90 × 37).
+    EXPECT_EQ(toolkit.BoundsOf("RadioButton5"), (Box{392, 160, 70, 20}));
+    EXPECT_EQ(toolkit.BoundsOf("RadioButton8"), (Box{396, 224, 50, 20}));
+    // The stored width, 20 + 8 high.
+    EXPECT_EQ(toolkit.BoundsOf("Edit1"), (Box{72, 160, 80, 28}));
+    EXPECT_EQ(toolkit.BoundsOf("Prepocitaj"), (Box{72, 298, 75, 25}));
+    EXPECT_EQ(toolkit.BoundsOf("Image1"), (Box{-744, 0, 1376, 992}));
+    EXPECT_EQ(toolkit.BoundsOf("Label2"), (Box{415, 56, 20, 20}));  // "Na"
+    EXPECT_EQ(toolkit.BoundsOf("Label3"), (Box{76, 213, 1, 1}));    // empty: as stored
+
+    toolkit.Type("-100");
+    toolkit.ClickOn("RadioButton5");
+    toolkit.ClickOn("Prepocitaj");
+    // "Zadaj kladne", 12 letters; "-100 € su -431.8 Zlote", 22 letters.
+    EXPECT_EQ(toolkit.BoundsOf("Label2"), (Box{415, 56, 120, 20}));
+    EXPECT_EQ(toolkit.BoundsOf("Label3"), (Box{76, 213, 220, 20}));
+    toolkit.SetCaption("Label3", "");  // an empty caption keeps the box
+    EXPECT_EQ(toolkit.BoundsOf("Label3"), (Box{76, 213, 220, 20}));
+}
+
+// The window's global points at the window once it is made; when it cannot
+// be made, at nothing by the time the report shows, and the program ends
+// with 217 whichever button is pressed.
+struct TMade {
+    TMade() = default;
+};
+struct TFailing {
+    TFailing() { throw EResNotFound(FormResourceNotFoundMessage("TFailing")); }
+};
+
+TEST(FormCreation, TheGlobalPointsAtTheMadeWindow) {
+    StandInReports reports;
+    ErrorReportPolicy policy(reports, "kalkulacka", std::nullopt, "\n");
+    TMade* made = nullptr;
+    CreateForm(made, policy);
+    EXPECT_NE(made, nullptr);
+    EXPECT_TRUE(reports.Shown.empty());
+    delete made;
+}
+
+TEST(FormCreationDeathTest, AWindowThatCannotBeMadeIsReportedAndEnds) {
+    for (const ReportAnswer answer : {ReportAnswer::Ok, ReportAnswer::Cancel}) {
+        EXPECT_EXIT(
+            {
+                StandInReports reports;
+                reports.Answer = answer;
+                ErrorReportPolicy policy(reports, "kalkulacka", std::nullopt, "\n");
+                static TFailing* global = nullptr;
+                global = reinterpret_cast<TFailing*>(&reports);  // left over from before
+                reports.WhileShown = [] {
+                    std::fprintf(stderr, "global %s\n", global == nullptr ? "cleared" : "set");
+                };
+                CreateForm(global, policy);
+                std::fprintf(stderr, "went on\n");
+                std::_Exit(1);
+            },
+            testing::ExitedWithCode(217), "global cleared\nended with 217 after 1 boxes");
+    }
+}
+
 TEST(FormResource, NamesAndTheMissingDescription) {
     EXPECT_EQ(FormResourceName("TKalkulacka"), "TKALKULACKA");
+    EXPECT_EQ(PictureResourceName(":/images/background.jpg"), "BACKGROUND_JPG");
+    EXPECT_EQ(PictureResourceName("background.jpg"), "BACKGROUND_JPG");
+    EXPECT_EQ(PictureResourceName("pictures/Icon-2.small.png"), "ICON-2_SMALL_PNG");
     RequireDerivedFormResource = false;
     const FormDescription empty = StoredFormDescription(std::nullopt, kTKalkulackaDeclaration);
     EXPECT_EQ(empty.ClassName, "TKalkulacka");

@@ -45,7 +45,7 @@ int CreateAnswering(const QString& button) {
         ClickButton(box, button);
     });
     Form* form = nullptr;
-    Application::Instance()->CreateForm(form);
+    Application::Instance().CreateForm(form);
     return kReturnedToWindow;
 }
 
@@ -104,10 +104,10 @@ int RunChildScenario(const std::string& name) {
     }
     if (name == "close-window") {
         TKalkulacka* window = nullptr;
-        Application::Instance()->CreateForm(window);
+        Application::Instance().CreateForm(window);
         // Runs once the event loop does.
         QTimer::singleShot(0, window, [window] { window->close(); });
-        const int exitCode = Application::Instance()->Run();
+        const int exitCode = Application::Instance().Run();
         delete window;
         return exitCode;
     }

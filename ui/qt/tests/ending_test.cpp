@@ -7,6 +7,11 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
 
 #include "child_scenarios.h"
 #include "test_registry.h"
@@ -16,6 +21,7 @@ namespace {
 struct Ended {
     int exitCode = -1;
     QString output;
+    QString errors;
 };
 
 Ended RunScenario(
@@ -37,7 +43,8 @@ Ended RunScenario(
         qWarning("scenario %s crashed", qPrintable(scenario));
         return {};
     }
-    return {child.exitCode(), QString::fromUtf8(child.readAllStandardOutput())};
+    return {child.exitCode(), QString::fromUtf8(child.readAllStandardOutput()),
+            QString::fromUtf8(child.readAllStandardError())};
 }
 
 // What a scenario prints for a report: the caption, then the text.
@@ -53,6 +60,43 @@ QStringList FilesBelow(const QString& path) {
     QDirIterator found(path, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
     while (found.hasNext()) files.append(found.next());
     return files;
+}
+
+const QString kAbcLogLine = QStringLiteral("TApplication.HandleException \"abc\" is an invalid float");
+
+// What is there to read at the descriptor now, without waiting.
+QString Unread(int descriptor) {
+    QByteArray read;
+    char buffer[4096];
+    for (ssize_t count; (count = ::read(descriptor, buffer, sizeof buffer)) > 0;)
+        read.append(buffer, count);
+    return QString::fromUtf8(read);
+}
+
+// A path to write a log to, with the descriptor of what reads it, if any.
+struct LogTarget {
+    QString path;
+    int reader = -1;  // read once the child has ended
+    int keptOpen = -1;
+};
+
+void Close(const LogTarget& target) {
+    for (const int descriptor : {target.reader, target.keptOpen})
+        if (descriptor >= 0) ::close(descriptor);
+}
+
+LogTarget ReadFifo(const QString& path) {
+    if (mkfifo(path.toLocal8Bit().constData(), 0600) != 0) return {};
+    return {path, ::open(path.toLocal8Bit().constData(), O_RDONLY | O_NONBLOCK)};
+}
+
+// A pseudo-terminal, as a user running the program in a terminal has one.
+LogTarget Terminal() {
+    const int terminal = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
+    if (terminal < 0 || grantpt(terminal) != 0 || unlockpt(terminal) != 0) return {};
+    const QString path = QString::fromLocal8Bit(ptsname(terminal));
+    // Held open, so what the program wrote stays to be read after it ended.
+    return {path, terminal, ::open(path.toLocal8Bit().constData(), O_RDWR | O_NOCTTY)};
 }
 }  // namespace
 
@@ -189,6 +233,81 @@ private slots:
             QVERIFY(lines.first() == reported);
         }
     }
+
+    // Whatever the debug log's path names, the report shows and the program
+    // goes on, or ends with its usual code; the failing log says nothing and
+    // never holds the window up. (A FIFO no one reads would block an open
+    // that waits.)
+    void debugLogThatCannotBeWritten_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("scenario");
+        QTest::addColumn<int>("exitCode");
+        QVERIFY(folder_.isValid());
+        const QString fifo = folder_.filePath(QStringLiteral("unread.fifo"));
+        QVERIFY(mkfifo(fifo.toLocal8Bit().constData(), 0600) == 0);
+        // Root writes any file of its own: a file of the kernel's then.
+        QString unwritable = QStringLiteral("/proc/version");
+        if (getuid() != 0) {
+            unwritable = folder_.filePath(QStringLiteral("read-only.log"));
+            QFile file(unwritable);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.close();
+            QVERIFY(file.setPermissions(QFile::ReadOwner));
+        }
+        const QString tooLong = folder_.filePath(QString(300, QLatin1Char('x')) + ".log");
+        for (const QString& scenario : {QStringLiteral("report-ok"), QStringLiteral("report-cancel")}) {
+            const int exitCode = scenario == "report-ok" ? kReturnedToWindow : 0;
+            const auto row = [&](const char* name, const QString& path) {
+                QTest::addRow("%s, %s", name, qPrintable(scenario)) << path << scenario << exitCode;
+            };
+            row("a folder", folder_.path());
+            row("a FIFO no one reads", fifo);
+            row("an unwritable file", unwritable);
+            row("a full disk", QStringLiteral("/dev/full"));
+            row("a name too long", tooLong);
+            row("a missing folder", folder_.filePath(QStringLiteral("missing/kalkulacka.log")));
+        }
+    }
+    void debugLogThatCannotBeWritten() {
+        QFETCH(QString, path);
+        QFETCH(QString, scenario);
+        QFETCH(int, exitCode);
+        const Ended ended = RunScenario(scenario, {"--debug-log=" + path});
+        QCOMPARE(ended.exitCode, exitCode);
+        QCOMPARE(ended.output, kAbcReport);
+        // Qt's own notes only, as without a log.
+        QCOMPARE(ended.errors, RunScenario(scenario).errors);
+    }
+
+    // The places a user may mean keep getting the log.
+    void debugLogWhereTheUserMeans() {
+        QVERIFY(folder_.isValid());
+        const Ended toNothing = RunScenario(QStringLiteral("report-ok"), {"--debug-log=/dev/null"});
+        QCOMPARE(toNothing.exitCode, kReturnedToWindow);
+        QCOMPARE(toNothing.output, kAbcReport);
+
+        const Ended toErrors = RunScenario(QStringLiteral("report-ok"), {"--debug-log=/dev/stderr"});
+        QCOMPARE(toErrors.exitCode, kReturnedToWindow);
+        QVERIFY2(toErrors.errors.contains(kAbcLogLine + '\n'), qPrintable(toErrors.errors));
+
+        const LogTarget pipe = ReadFifo(folder_.filePath(QStringLiteral("read.fifo")));
+        const LogTarget terminal = Terminal();
+        for (const LogTarget* each : {&pipe, &terminal}) {
+            const LogTarget& target = *each;
+            QVERIFY2(target.reader >= 0, qPrintable(target.path));
+            const Ended ended = RunScenario(QStringLiteral("report-ok"), {"--debug-log=" + target.path});
+            const QString read = Unread(target.reader);
+            Close(target);
+            QCOMPARE(ended.exitCode, kReturnedToWindow);
+            QCOMPARE(ended.output, kAbcReport);
+            // A terminal ends its lines with a carriage return too.
+            QVERIFY2(read.startsWith(kAbcLogLine + (each == &terminal ? "\r\n" : "\n")),
+                     qPrintable(target.path + ": " + read));
+        }
+    }
+
+private:
+    QTemporaryDir folder_;
 };
 
 static const bool registered = RegisterTest<EndingTest>();

@@ -3,6 +3,7 @@
 // buttons, and OK going back to the unchanged window.
 
 #include "error_report.h"
+#include "exceptions.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
@@ -150,11 +151,11 @@ private slots:
 
     // The other setting of the report: the bare message and OK only.
     void okOnlyMessageBox() {
-        Application::Instance()->ExceptionDialog = ExceptionDialogKind::OkMessageBox;
+        Application::Instance().ExceptionDialog = ExceptionDialogKind::OkMessageBox;
         ShownReport shown;
         WhenReportShows(shown, [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); });
         TypeChooseAndPress(*window, QStringLiteral("abc"), nullptr);
-        Application::Instance()->ExceptionDialog = ExceptionDialogKind::OkCancelDialog;
+        Application::Instance().ExceptionDialog = ExceptionDialogKind::OkCancelDialog;
         QCOMPARE(shown.caption, QStringLiteral("kalkulacka"));
         QCOMPARE(shown.text, QStringLiteral("\"abc\" is an invalid float."));
         QCOMPARE(shown.buttons, QStringList{"OK"});

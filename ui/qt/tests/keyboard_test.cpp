@@ -133,6 +133,46 @@ private slots:
         QCOMPARE(window->Label3->text(), FromUtf8(ExpectedResult("100", Czk)));
     }
 
+    // Each modifier Qt reports reaches the window's rule: Return with one
+    // held presses nothing, even on the focused button.
+    void enterUnderAModifierPressesNothing_data() {
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Shift") << int(Qt::ShiftModifier);
+        QTest::newRow("Ctrl") << int(Qt::ControlModifier);
+        QTest::newRow("Alt") << int(Qt::AltModifier);
+        QTest::newRow("Meta") << int(Qt::MetaModifier);
+    }
+    void enterUnderAModifierPressesNothing() {
+        QFETCH(int, modifiers);
+        QTest::keyClicks(window->Edit1, QStringLiteral("100"));
+        QTest::mouseClick(window->RadioButton8, Qt::LeftButton);
+        window->Edit1->setFocus();
+        Key(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), window->Prepocitaj);
+        Key(Qt::Key_Return, Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(window->Label3->text(), QString());
+        Key(Qt::Key_Return);
+        QCOMPARE(window->Label3->text(), FromUtf8(ExpectedResult("100", Czk)));
+    }
+
+    // Back from another window, the focus is where the user left it, as it
+    // was: the entry's text is not selected as when it is reached with Tab.
+    void focusComesBackFromAnotherWindow() {
+        QTest::keyClicks(window->Edit1, QStringLiteral("100"));
+        for (QWidget* left : {static_cast<QWidget*>(window->Edit1),
+                              static_cast<QWidget*>(window->Prepocitaj)}) {
+            left->setFocus();
+            QWidget other;
+            other.show();
+            other.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&other));
+            window->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(window.get()));
+            QCOMPARE(QApplication::focusWidget(), left);
+            QCOMPARE(window->Edit1->selectedText(), QString());
+        }
+    }
+
     // Return in the report is its default button, OK.
     void answerReportWithoutMouse() {
         QTest::keyClicks(window->Edit1, QStringLiteral("abc"));

@@ -46,7 +46,7 @@ private slots:
     void initTestCase() {
         startLocale = qgetenv("LC_ALL");
         QCOMPARE(startLocale, QByteArray("de_DE.UTF-8"));
-        QCOMPARE(Application::Instance()->Settings().DecimalSeparator, ',');
+        QCOMPARE(Application::Instance().Settings().DecimalSeparator, ',');
     }
     void init() { window = OpenFreshWindow(); }
     void cleanup() {

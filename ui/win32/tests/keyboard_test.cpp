@@ -220,4 +220,51 @@ TEST_F(KeyboardTest, ReportIsAMessageBoxAnsweredWithTheKeyboard) {
     EXPECT_EQ(afterOk, "no report, Prepocitaj focused, entry \"abc\"");
 }
 
+// Return with Ctrl held presses nothing, even on the focused button: the
+// window reads the modifiers held with the key.
+TEST_F(KeyboardTest, ReturnUnderCtrlPressesNothing) {
+    std::vector<std::string> results;
+    const auto withControl = [](bool held) {
+        return [held] {
+            BYTE state[256];
+            GetKeyboardState(state);
+            state[VK_CONTROL] = held ? 0x80 : 0;
+            SetKeyboardState(state);
+        };
+    };
+    const Step recordResult = [this, &results] { results.push_back(Utf8(window->Label3->Caption)); };
+    const std::vector<Step> session{
+        [this] { SetWindowTextW(window->Edit1, L"100"); },
+        [this] { SendMessageW(window->RadioButton8, BM_CLICK, 0, 0); },
+        [this] { SetFocus(window->Prepocitaj); },
+        withControl(true),
+        Key(VK_RETURN),
+        recordResult,
+        withControl(false),
+        Key(VK_RETURN),
+        recordResult};
+    RunSession(*window, session);
+    EXPECT_EQ(results, (std::vector<std::string>{"", std::string(ExpectedResult("100", Czk))}));
+}
+
+// Back from another window, the focus is where the user left it.
+TEST_F(KeyboardTest, FocusComesBackFromAnotherWindow) {
+    std::vector<std::string> focused;
+    HWND other = nullptr;
+    const std::vector<Step> session{
+        [this] { SetActiveWindow(window->Handle()); },
+        [this] { SetFocus(window->Prepocitaj); },
+        [&] {
+            other = CreateWindowExW(0, L"STATIC", L"other", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50,
+                                    nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+            SetActiveWindow(other);
+        },
+        RecordFocus(focused),
+        [this] { SetActiveWindow(window->Handle()); },
+        RecordFocus(focused),
+        [&] { DestroyWindow(other); }};
+    RunSession(*window, session);
+    EXPECT_EQ(focused, (std::vector<std::string>{"another window", "Prepocitaj"}));
+}
+
 }  // namespace

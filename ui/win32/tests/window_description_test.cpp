@@ -10,9 +10,11 @@
 #include <string_view>
 
 #include "form_description.h"
+#include "form_resource.h"
 #include "graphics.h"
 #include "unit1.h"
 #include "unit1_declaration.h"
+#include "wide_text.h"
 
 using namespace kalkulacka;
 
@@ -32,9 +34,8 @@ TEST(StoredDescription, ResourceIsAValidDescriptionOfTheWindow) {
 }
 
 TEST(StoredDescription, PicturePathNamesItsResource) {
-    EXPECT_EQ(PictureResourceName(":/images/background.jpg"), L"BACKGROUND_JPG");
     const FormDescription form = ReadFormDescription(StoredDescription(), kTKalkulackaDeclaration);
-    const std::wstring name = PictureResourceName(form.Find("Image1")->Picture);
+    const std::wstring name = Wide(PictureResourceName(form.Find("Image1")->Picture));
     EXPECT_NE(FindResourceW(nullptr, name.c_str(), MAKEINTRESOURCEW(10)), nullptr);
 }
 

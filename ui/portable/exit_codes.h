@@ -1,0 +1,10 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// The program's exit codes.
+
+namespace kalkulacka {
+
+inline constexpr int kExitCodeNormal = 0;            // window closed, or Cancel in a report
+inline constexpr int kExitCodeStartupFailure = 217;  // OK on a report of a failed start-up
+
+}  // namespace kalkulacka
