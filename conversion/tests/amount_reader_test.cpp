@@ -9,6 +9,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -87,6 +88,14 @@ void ExpectRead(const ReaderCase& test) {
 
 std::string Repeated(std::size_t count, char character) { return std::string(count, character); }
 
+// Appended in place: GCC 12 wrongly warns of overlapping copies in
+// "literal" + std::string.
+std::string Joined(std::initializer_list<std::string_view> parts) {
+    std::string joined;
+    for (const std::string_view part : parts) joined += part;
+    return joined;
+}
+
 TEST(AmountReader, ReadsBothEndsOfTheText) {
     const ReaderCase cases[] = {
         {"", kUsual, kInvalid},
@@ -125,17 +134,17 @@ TEST(AmountReader, LimitsTheLengthOnceTrimmed) {
     const ReaderCase cases[] = {
         {Repeated(255, '0'), kUsual, kZero},
         {Repeated(256, '0'), kUsual, kInvalid},
-        {Repeated(40, ' ') + Repeated(255, '0') + Repeated(40, '\n'), kUsual, kZero},
-        {"-" + Repeated(254, '0'), kUsual, Minus(kZero)},
-        {"-" + Repeated(255, '0'), kUsual, kInvalid},
+        {Joined({Repeated(40, ' '), Repeated(255, '0'), Repeated(40, '\n')}), kUsual, kZero},
+        {Joined({"-", Repeated(254, '0')}), kUsual, Minus(kZero)},
+        {Joined({"-", Repeated(255, '0')}), kUsual, kInvalid},
         // 255 and 256 bytes whose exponent undoes the digit run.
-        {"5" + Repeated(249, '0') + "e-249", kUsual, Value(5, 0)},
-        {"5" + Repeated(250, '0') + "e-250", kUsual, kInvalid},
-        {"." + Repeated(249, '0') + "5e250", kUsual, Value(5, 0)},
+        {Joined({"5", Repeated(249, '0'), "e-249"}), kUsual, Value(5, 0)},
+        {Joined({"5", Repeated(250, '0'), "e-250"}), kUsual, kInvalid},
+        {Joined({".", Repeated(249, '0'), "5e250"}), kUsual, Value(5, 0)},
         // A blank that is the point is not trimmed and counts.
-        {Repeated(254, '0') + "    ", blankPoint, kZero},
-        {Repeated(255, '0') + " ", blankPoint, kInvalid},
-        {" " + Repeated(255, '0'), blankPoint, kInvalid},
+        {Joined({Repeated(254, '0'), "    "}), blankPoint, kZero},
+        {Joined({Repeated(255, '0'), " "}), blankPoint, kInvalid},
+        {Joined({" ", Repeated(255, '0')}), blankPoint, kInvalid},
     };
     for (const ReaderCase& test : cases) ExpectRead(test);
 }
@@ -148,18 +157,18 @@ TEST(AmountReader, ReadsDigitRunsLongerThanOneWord) {
         {"36893488147419103232", kUsual, Value(1, 65)},
         {"1844674407370955161.6e1", kUsual, Value(1, 64)},
         {".18446744073709551616e20", kUsual, Value(1, 64)},
-        {Repeated(40, '0') + "36893488147419103232", kUsual, Value(1, 65)},
-        {"36893488147419103232." + Repeated(40, '0'), kUsual, Value(1, 65)},
-        {"36893488147419103232" + Repeated(20, '0') + "e-20", kUsual, Value(1, 65)},
-        {Repeated(19, '0') + ".5", kUsual, Value(1, -1)},
-        {"1.5" + Repeated(60, '0'), kUsual, Value(3, -1)},
-        {"10000000000000000000." + Repeated(21, '0'), kUsual, Value(19073486328125, 19)},
+        {Joined({Repeated(40, '0'), "36893488147419103232"}), kUsual, Value(1, 65)},
+        {Joined({"36893488147419103232.", Repeated(40, '0')}), kUsual, Value(1, 65)},
+        {Joined({"36893488147419103232", Repeated(20, '0'), "e-20"}), kUsual, Value(1, 65)},
+        {Joined({Repeated(19, '0'), ".5"}), kUsual, Value(1, -1)},
+        {Joined({"1.5", Repeated(60, '0')}), kUsual, Value(3, -1)},
+        {Joined({"10000000000000000000.", Repeated(21, '0')}), kUsual, Value(19073486328125, 19)},
         {"10000000000000000000000", kUsual, Value(2384185791015625, 22)},
-        {"-0." + Repeated(99, '0') + "25e100", kUsual, Minus(Value(5, -1))},
-        {Repeated(150, '0') + "." + Repeated(50, '0') + "e999999999", kUsual, kZero},
-        {"-" + Repeated(30, '0') + "e-999999999", kUsual, Minus(kZero)},
+        {Joined({"-0.", Repeated(99, '0'), "25e100"}), kUsual, Minus(Value(5, -1))},
+        {Joined({Repeated(150, '0'), ".", Repeated(50, '0'), "e999999999"}), kUsual, kZero},
+        {Joined({"-", Repeated(30, '0'), "e-999999999"}), kUsual, Minus(kZero)},
         // The exponent's own run: leading zeros, and far beyond the range.
-        {"5e-" + Repeated(40, '0') + "1", kUsual, Value(1, -1)},
+        {Joined({"5e-", Repeated(40, '0'), "1"}), kUsual, Value(1, -1)},
         {"1e00010", kUsual, Value(9765625, 10)},
         {"1e999999999999999999999", kUsual, kInfinity},
         {"-1e-999999999999999999999", kUsual, Minus(kZero)},
