@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
     RequireDerivedFormResource = true;
     Application application(argc, argv);
     // Wayland compositors match the window to its desktop entry by this id.
-    QGuiApplication::setDesktopFileName(QStringLiteral("sk.kalkulacka.Kalkulacka"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("sk.kalkulacka.kalkulacka"));
     application.Initialize();
     application.CreateForm(Kalkulacka);
     return application.Run();

@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(captions.Label3 == kBeforeLabel3);
         return 0;
     }
-    Require(captions.Label2 == "Na" || captions.Label2 == NegativeAmountWarning);
+    Require(captions.Label2 == "Na" || captions.Label2 == kNegativeAmountWarning);
     if (row < 1 || row > 4) {
         Require(captions.Label3 == kBeforeLabel3);
         return 0;
@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string& result = captions.Label3;
     const std::size_t connector = result.find(kConnector);
     Require(connector != std::string::npos);
-    const std::string_view suffix = RateTable[static_cast<std::size_t>(row - 1)].Suffix;
+    const std::string_view suffix = kRateTable[static_cast<std::size_t>(row - 1)].Suffix;
     Require(result.size() >= suffix.size() &&
             result.compare(result.size() - suffix.size(), suffix.size(), suffix) == 0);
     // Both numbers read back with the separators they were written with.

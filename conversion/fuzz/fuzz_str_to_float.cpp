@@ -1,19 +1,15 @@
 // SPDX-License-Identifier: MIT
 // libFuzzer target: the first two bytes are the decimal and thousands
 // separators, the rest is the amount text. Whatever StrToFloat accepts must
-// print with FloatToStr and read back to a number that prints the same, and
-// the one-pass reading of plain amounts must give what the full reading
-// gives.
+// print with FloatToStr and read back to a number that prints the same;
+// whatever it rejects must be reported with the text whole.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <optional>
 #include <string>
 #include <string_view>
 
-#include "float_layout.h"
 #include "number_text.h"
-#include "plain_amount.h"
 
 using namespace kalkulacka;
 
@@ -26,33 +22,12 @@ bool CanRoundTrip(char separator) {
     return grammar.find(separator) == std::string_view::npos;
 }
 
-// A value of the one-pass reading must be the full reading's. A trailing
-// space sends the text the full way: it is trimmed, and changes nothing
-// else unless a separator is a space.
-void CheckPlainReading(std::string_view text, const FormatSettings& settings) {
-    if (settings.DecimalSeparator == ' ' || settings.ThousandSeparator == ' ') return;
-    const std::optional<BinaryValue> plain =
-        ReadPlainAmount(text, settings.DecimalSeparator, settings.ThousandSeparator);
-    if (!plain) return;
-    BinaryValue full;
-    try {
-        full = FromLongDouble(StrToFloat(std::string(text) + ' ', settings));
-    } catch (const EConvertError&) {
-        std::abort();  // the full reading rejects it
-    }
-    if (full.kind != plain->kind || full.Negative != plain->Negative ||
-        full.Mantissa != plain->Mantissa || full.Exponent != plain->Exponent) {
-        std::abort();
-    }
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 2) return 0;
     const FormatSettings settings{static_cast<char>(data[0]), static_cast<char>(data[1])};
     const std::string_view text(reinterpret_cast<const char*>(data + 2), size - 2);
-    CheckPlainReading(text, settings);
     long double value = 0;
     try {
         value = StrToFloat(text, settings);

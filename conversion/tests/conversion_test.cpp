@@ -125,18 +125,18 @@ TEST(Convert, WritesTheLocaleDecimalSeparator) {
 }
 
 TEST(RateTable, HoldsTheNearestExtendedValuesToTheRates) {
-    ASSERT_EQ(std::size(kRateCases), RateTable.size());
-    for (std::size_t i = 0; i < RateTable.size(); ++i) {
-        EXPECT_EQ(RateTable[i].Order, kRateCases[i].Order);
-        EXPECT_EQ(BitsOf(RateTable[i].Rate),
+    ASSERT_EQ(std::size(kRateCases), kRateTable.size());
+    for (std::size_t i = 0; i < kRateTable.size(); ++i) {
+        EXPECT_EQ(kRateTable[i].Order, kRateCases[i].Order);
+        EXPECT_EQ(BitsOf(kRateTable[i].Rate),
                   (ExtendedBits{kRateCases[i].SignAndExponent, kRateCases[i].Mantissa}))
-            << RateTable[i].Caption;
+            << kRateTable[i].Caption;
     }
 }
 
 TEST(RateProduct, RoundsToExtendedThenToDouble) {
     for (const ProductCase& test : kProductCases) {
-        const long double rate = RateTable[static_cast<std::size_t>(test.Order - 1)].Rate;
+        const long double rate = kRateTable[static_cast<std::size_t>(test.Order - 1)].Rate;
         const double product = RateProduct(std::bit_cast<double>(test.AmountBits), rate);
         EXPECT_EQ(std::bit_cast<std::uint64_t>(product), test.ProductBits)
             << "amount bits 0x" << std::hex << test.AmountBits << ", row " << std::dec

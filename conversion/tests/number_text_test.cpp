@@ -17,9 +17,11 @@
 #include "exact_cases.h"
 #include "extended_bits.h"
 #include "reciprocal_powers_of_five.h"
+#include "support/exact_integer.h"
 #include "wide_integer.h"
 
 using namespace kalkulacka;
+using kalkulacka::testing::ExactInteger;
 
 namespace {
 
@@ -177,64 +179,11 @@ TEST(FloatToStr, WritesNotANumberAsTheParseReadsIt) {
     EXPECT_TRUE(std::isnan(StrToFloat(text, kPointAndComma)));
 }
 
-// The 128-bit pieces of the fast paths at each edge of a shift: no shift,
-// one bit, across the halves and the last bit. The values are hand-worked:
-// 0x8000000000000001 in both halves moves its two bits visibly.
-TEST(WideInteger, ShiftsAcrossTheHalves) {
-    const UInt128 value{0x8000000000000001u, 0x8000000000000001u};
-    const std::pair<int, UInt128> rightShifts[] = {
-        {0, {0x8000000000000001u, 0x8000000000000001u}},
-        {1, {0x4000000000000000u, 0xC000000000000000u}},
-        {63, {1u, 3u}},
-        {64, {0u, 0x8000000000000001u}},
-        {65, {0u, 0x4000000000000000u}},
-        {127, {0u, 1u}},
-    };
-    for (const auto& [shift, expected] : rightShifts) {
-        const UInt128 shifted = ShiftRight(value, shift);
-        EXPECT_EQ(shifted.High, expected.High) << "shift " << shift;
-        EXPECT_EQ(shifted.Low, expected.Low) << "shift " << shift;
-    }
-    const std::tuple<std::uint64_t, int, UInt128> leftShifts[] = {
-        {0x8000000000000001u, 0, {0u, 0x8000000000000001u}},
-        {0x8000000000000001u, 1, {1u, 2u}},
-        {3u, 63, {1u, 0x8000000000000000u}},
-        {0x8000000000000001u, 64, {0x8000000000000001u, 0u}},
-        {3u, 65, {6u, 0u}},
-        {1u, 127, {0x8000000000000000u, 0u}},
-    };
-    for (const auto& [integer, shift, expected] : leftShifts) {
-        const UInt128 shifted = ShiftLeft(integer, shift);
-        EXPECT_EQ(shifted.High, expected.High) << "shift " << shift;
-        EXPECT_EQ(shifted.Low, expected.Low) << "shift " << shift;
-    }
-    // Whether any of the lowest count bits is set, with one bit set just
-    // at or just above the edge.
-    const std::tuple<UInt128, int, bool> lowBits[] = {
-        {{0u, 1u}, 0, false},          {{0u, 1u}, 1, true},
-        {{0u, 1u << 31}, 31, false},   {{0u, 1u << 31}, 32, true},
-        {{0u, 1ull << 63}, 63, false}, {{0u, 1ull << 63}, 64, true},
-        {{1u, 0u}, 64, false},         {{1u, 0u}, 65, true},
-        {{1ull << 62, 0u}, 127, true}, {{1ull << 63, 0u}, 127, false},
-        {{1ull << 63, 0u}, 128, true}, {{0u, 0u}, 128, false},
-    };
-    for (const auto& [bits, count, expected] : lowBits) {
-        EXPECT_EQ(AnyLowBit(bits, count), expected) << std::hex << bits.High << ":" << bits.Low << " count " << count;
-    }
-    EXPECT_EQ(BitWidth(UInt128{0u, 0u}), 0);
-    EXPECT_EQ(BitWidth(UInt128{0u, 1ull << 63}), 64);
-    EXPECT_EQ(BitWidth(UInt128{1u, 0u}), 65);
-    // (2^64 - 1)^2 = 2^128 - 2^65 + 1.
-    const UInt128 square = MultiplyWide(~std::uint64_t{0}, ~std::uint64_t{0});
-    EXPECT_EQ(square.High, 0xFFFFFFFFFFFFFFFEu);
-    EXPECT_EQ(square.Low, 1u);
-}
-
 // The big integers of the exact paths at the edges of a limb (32 bits), of
 // a decimal chunk (9 digits) and of the power-of-five step (5^13, the
 // largest power in a limb). Decimal expectations are exact integer
 // arithmetic.
-TEST(BigInteger, ShiftsAndMultipliesAtLimbEdges) {
+TEST(BigInteger, ShiftsAtLimbEdges) {
     // 2^64 - 1 shifted by s has ones at bits s..s+63 and nothing below.
     for (const int shift : {0, 1, 31, 32, 33, 63, 64, 65}) {
         SCOPED_TRACE(shift);
@@ -242,10 +191,11 @@ TEST(BigInteger, ShiftsAndMultipliesAtLimbEdges) {
         ones.ShiftLeft(shift);
         EXPECT_EQ(ones.BitLength(), 64 + shift);
         EXPECT_EQ(ones.BitsAt(shift, 64), ~std::uint64_t{0});
-        EXPECT_FALSE(ones.Bit(shift - 1));
-        EXPECT_TRUE(ones.Bit(shift));
-        EXPECT_TRUE(ones.Bit(shift + 63));
-        EXPECT_FALSE(ones.Bit(shift + 64));
+        if (shift > 0) {
+            EXPECT_EQ(ones.BitsAt(shift - 1, 1), 0u);
+        }
+        EXPECT_EQ(ones.BitsAt(shift, 1), 1u);
+        EXPECT_EQ(ones.BitsAt(shift + 63, 2), 1u);  // the top bit, nothing above
         EXPECT_FALSE(ones.AnyBitBelow(shift));
         EXPECT_TRUE(ones.AnyBitBelow(shift + 1));
     }
@@ -259,7 +209,9 @@ TEST(BigInteger, ShiftsAndMultipliesAtLimbEdges) {
         ones.ShiftLeft(shift);
         EXPECT_EQ(ones.ToDecimalDigits(), digits) << "shift " << shift;
     }
+}
 
+TEST(BigInteger, MultipliesAndReadsAtLimbAndChunkEdges) {
     const std::pair<int, std::string_view> powersOfFive[] = {
         {0, "1"},
         {1, "5"},
@@ -271,11 +223,10 @@ TEST(BigInteger, ShiftsAndMultipliesAtLimbEdges) {
         {40, "9094947017729282379150390625"},
     };
     for (const auto& [exponent, digits] : powersOfFive) {
-        EXPECT_EQ(BigInteger::PowerOfFive(exponent).ToDecimalDigits(), digits) << "5^" << exponent;
+        BigInteger power(1);
+        power.MultiplyByPowerOfFive(exponent);
+        EXPECT_EQ(power.ToDecimalDigits(), digits) << "5^" << exponent;
     }
-    BigInteger seven(7);
-    seven.MultiplyByPowerOfTen(13);
-    EXPECT_EQ(seven.ToDecimalDigits(), "70000000000000");
 
     // 0x0123456789ABCDEF_FEDCBA9876543210: windows read a nibble at a time.
     const BigInteger pattern = BigInteger::FromDecimalDigits("1512366075204170947332355369683137040");
@@ -288,24 +239,6 @@ TEST(BigInteger, ShiftsAndMultipliesAtLimbEdges) {
     EXPECT_EQ(pattern.BitsAt(120, 64), 0x01u);
     EXPECT_EQ(pattern.BitLength(), 121);
 
-    // The capacity holds what it claims; beyond it an error, never a write
-    // past the limbs. A shift asks for one limb more than its result.
-    BigInteger largest(1);
-    largest.ShiftLeft(BigInteger::kCapacityBits - 33);
-    EXPECT_EQ(largest.BitLength(), BigInteger::kCapacityBits - 32);
-    BigInteger beyond(1);
-    EXPECT_THROW(beyond.ShiftLeft(BigInteger::kCapacityBits), std::length_error);
-    // A carry out of the top limb in use takes the one limb left: 2^16608 - 1
-    // (every bit of all limbs but the last set) plus one is 2^16608.
-    BigInteger allOnes(1);
-    allOnes.ShiftLeft(BigInteger::kCapacityBits - 33);
-    allOnes.MultiplyBy(2);
-    allOnes.Subtract(BigInteger(1));
-    ASSERT_EQ(allOnes.BitLength(), BigInteger::kCapacityBits - 32);
-    allOnes.Add(1);
-    EXPECT_EQ(allOnes.BitLength(), BigInteger::kCapacityBits - 31);
-    EXPECT_FALSE(allOnes.AnyBitBelow(BigInteger::kCapacityBits - 32));
-
     // Digit runs on both sides of a 9-digit chunk, zeros inside a chunk.
     for (const std::string_view digits :
          {"0", "7", "123456789", "1234567890", "999999999999999999", "1000000000000000000",
@@ -314,34 +247,25 @@ TEST(BigInteger, ShiftsAndMultipliesAtLimbEdges) {
     }
 }
 
-// Long division, its quotient and whether a remainder is left, against exact
-// integer arithmetic: the first three need the estimated quotient limb
-// corrected after the subtraction (adding the divisor back), the others are
-// the sizes the parse divides (10^300 / 5^200), exact quotients, a dividend
-// just below the divisor and a divisor of one limb.
-TEST(BigInteger, DividesAsExactArithmetic) {
-    struct Case {
-        std::string_view Dividend, Divisor, Quotient;
-        bool RemainderNonZero;
-    };
-    const Case cases[] = {
-        {"170141183420855150474555134919112130560", "39614081257132168796771975169", "4294967294", true},
-        {"2596148429267413814546714551386112", "604462909807314587418623", "4294967295", true},
-        {"39614081257132168796771975171", "9903520314283042199192993793", "3", true},
-        {"1000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000", "62230152778611417071440640537801242405902521687211671331011166147896988340353834411839448231257136169569665895551224821247160434722900390625", "16069380442589902755419620923411626025222029937827928353013760000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000", false},
-        {"6060275882910043429796730478430557281252903550180570488130207385167481436953958224799990837844086295086183119097155304024505795524569315485515877050362515381806458695875699550781323665660238475538790225982666015625", "490909346529772655309577195498627564297521551249944956511154911718710525472171585646009788403733195227718357156513187851316791861042471890280751482410896345225310546445986192853894181098439730703830718994140625", "12345", false},
-        {"7888609052210118054117285652827862296732064351090230047702789306640624", "7888609052210118054117285652827862296732064351090230047702789306640625", "0", true},
-        {"1606938044258990275541962092341162602522202993782792835301377", "79792266297612001", "20139019967992590217812981579503147721987624", true},
-        {"10000000000000000000000000000000000000000", "3", "3333333333333333333333333333333333333333", true},
-    };
-    for (const Case& test : cases) {
-        SCOPED_TRACE(test.Dividend);
-        BigInteger quotient;
-        const bool remainderNonZero = Divide(BigInteger::FromDecimalDigits(test.Dividend),
-                                             BigInteger::FromDecimalDigits(test.Divisor), quotient);
-        EXPECT_EQ(quotient.ToDecimalDigits(), test.Quotient);
-        EXPECT_EQ(remainderNonZero, test.RemainderNonZero);
+// The capacity holds what it claims; beyond it an error, never a write past
+// the limbs. A shift asks for one limb more than its result.
+TEST(BigInteger, HoldsItsCapacityAndNoMore) {
+    BigInteger largest(1);
+    largest.ShiftLeft(BigInteger::kCapacityBits - 33);
+    EXPECT_EQ(largest.BitLength(), BigInteger::kCapacityBits - 32);
+    BigInteger beyond(1);
+    EXPECT_THROW(beyond.ShiftLeft(BigInteger::kCapacityBits), std::length_error);
+    // A carry out of the top limb in use takes the one limb left: 2^16608 - 1
+    // (every bit of all limbs but the last set) plus one is 2^16608.
+    BigInteger allOnes(0xFFFFFFFFu);
+    for (int limb = 1; limb < BigInteger::kCapacityBits / 32 - 1; ++limb) {
+        allOnes.ShiftLeft(32);
+        allOnes.Add(0xFFFFFFFFu);
     }
+    ASSERT_EQ(allOnes.BitLength(), BigInteger::kCapacityBits - 32);
+    allOnes.Add(1);
+    EXPECT_EQ(allOnes.BitLength(), BigInteger::kCapacityBits - 31);
+    EXPECT_FALSE(allOnes.AnyBitBelow(BigInteger::kCapacityBits - 32));
 }
 
 // Each stored reciprocal is ceil(2^(b + 127) / 5^k), b the bit length of 5^k:
@@ -351,19 +275,16 @@ TEST(ReciprocalPowersOfFive, AreTheCeilingsOfTheirQuotients) {
     for (int k = 1; k <= kLargestReciprocalExponent; ++k) {
         SCOPED_TRACE(k);
         const int bits = PowerOfFiveBitLength(k);
-        EXPECT_EQ(BigInteger::PowerOfFive(k).BitLength(), bits);
+        const ExactInteger power = ExactInteger::PowerOfFive(k);
+        EXPECT_EQ(power.BitLength(), bits);
         const UInt128& reciprocal = kReciprocalPowersOfFive[k];
-        BigInteger product(reciprocal.High);
-        product.ShiftLeft(32);
-        product.Add(static_cast<std::uint32_t>(reciprocal.Low >> 32));
-        product.ShiftLeft(32);
-        product.Add(static_cast<std::uint32_t>(reciprocal.Low));
+        ExactInteger product(reciprocal.High);
+        product.ShiftLeft(64).Add(ExactInteger(reciprocal.Low));
         EXPECT_EQ(product.BitLength(), 128);
-        product.MultiplyByPowerOfFive(k);
-        BigInteger bound(1);
-        bound.ShiftLeft(bits + 127);
+        product.MultiplyBy(power);
+        const ExactInteger bound = ExactInteger::PowerOfTwo(bits + 127);
         EXPECT_GE(Compare(product, bound), 0);
-        product.Subtract(BigInteger::PowerOfFive(k));
+        product.Subtract(power);
         EXPECT_LT(Compare(product, bound), 0);
     }
 }

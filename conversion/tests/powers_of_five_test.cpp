@@ -9,19 +9,22 @@
 #include <cstdint>
 
 #include "big_integer.h"
+#include "support/exact_integer.h"
 #include "big_powers_of_five.h"
 #include "power_of_five_enclosure.h"
 #include "wide_integer.h"
 
 using namespace kalkulacka;
+using kalkulacka::testing::ExactInteger;
 
 namespace {
 
 // floor(5^q * 2^-binaryExponent), where power is 5^|q|; inexact tells
 // whether anything was dropped.
-BigInteger ScaledPowerOfFive(int q, const BigInteger& power, int binaryExponent, bool& inexact) {
-    BigInteger quotient;
-    BigInteger twoToThe(1);
+ExactInteger ScaledPowerOfFive(int q, const ExactInteger& power, int binaryExponent,
+                               bool& inexact) {
+    ExactInteger quotient;
+    ExactInteger twoToThe(1);
     inexact = false;
     if (q < 0) {
         // 2^-e / 5^|q|: the scaling exponent is negative for every q < 0.
@@ -40,10 +43,10 @@ BigInteger ScaledPowerOfFive(int q, const BigInteger& power, int binaryExponent,
 
 // quotient - lower, when quotient is a 128-bit integer at least lower;
 // otherwise 2^64 - 1, to fail the caller's bound.
-std::uint64_t Excess(const BigInteger& quotient, const UInt128& lower) {
+std::uint64_t Excess(const ExactInteger& quotient, const UInt128& lower) {
     if (quotient.BitLength() != 128) return ~std::uint64_t{0};
-    const std::uint64_t high = quotient.BitsAt(64, 64);
-    const std::uint64_t low = quotient.BitsAt(0, 64);
+    const std::uint64_t high = quotient.BitsAt(64);
+    const std::uint64_t low = quotient.BitsAt(0);
     if (high != lower.High)
         return high == lower.High + 1 && low < lower.Low ? low - lower.Low : ~std::uint64_t{0};
     return low >= lower.Low ? low - lower.Low : ~std::uint64_t{0};
@@ -55,7 +58,7 @@ std::uint64_t Excess(const BigInteger& quotient, const UInt128& lower) {
 // marked exact is 5^q = L * 2^e.
 TEST(PowersOfFive, EncloseEveryPowerOfTheRange) {
     for (const int direction : {1, -1}) {
-        BigInteger power(1);  // 5^|q|
+        ExactInteger power(1);  // 5^|q|
         for (int q = 0; q >= kSmallestEnclosedPowerOfFive && q <= kLargestEnclosedPowerOfFive;
              q += direction) {
             SCOPED_TRACE(q);
@@ -85,10 +88,10 @@ TEST(PowersOfFive, EncloseEveryPowerOfTheRange) {
               kLargestEnclosedPowerOfFive);
 }
 
-// The stored 5^(256 i) against products of fives one at a time, and a
-// product of two big powers against the power of their sum.
+// The stored 5^(256 i) against products of fives one at a time, and the
+// program's 5^n formed from them and the word-sized rest against the same.
 TEST(PowersOfFive, StoreTheExactBigPowers) {
-    BigInteger power(1);
+    ExactInteger power(1);
     for (int i = 1; i <= kBigPowersOfFiveCount; ++i) {
         SCOPED_TRACE(i);
         for (int k = 0; k < kBigPowerOfFiveStep; ++k) power.MultiplyBy(5);
@@ -97,43 +100,23 @@ TEST(PowersOfFive, StoreTheExactBigPowers) {
         ASSERT_EQ((power.BitLength() + 31) / 32, end - begin);
         bool same = true;
         for (auto limb = begin; limb != end; ++limb) {
-            same = same && power.BitsAt(32 * static_cast<int>(limb - begin), 32) == *limb;
+            same = same && (power.BitsAt(32 * static_cast<int>(limb - begin)) & 0xFFFFFFFFu) == *limb;
         }
         EXPECT_TRUE(same);
     }
-    // 5^(4864 + 131) by the table, and as 5^2000 * 5^2995 by a big product.
-    BigInteger left = BigInteger::PowerOfFive(2000);
-    left.MultiplyBy(BigInteger::PowerOfFive(2995));
-    EXPECT_EQ(Compare(left, BigInteger::PowerOfFive(4995)), 0);
-    BigInteger byFives(1);
-    for (int k = 0; k < 4995; ++k) byFives.MultiplyBy(5);
-    EXPECT_EQ(Compare(left, byFives), 0);
-}
-
-// 256-bit products and sums at the carries: (2^128 - 1)^2 = 2^256 - 2^129 + 1,
-// and (2^64 + 1)(2^64 - 1) + (2^128 - 2^64 + 1) carries into the third word.
-TEST(WideInteger, MultipliesAndAddsAcrossTheWords) {
-    constexpr std::uint64_t kOnes = ~std::uint64_t{0};
-    const UInt256 square = MultiplyWide(UInt128{kOnes, kOnes}, UInt128{kOnes, kOnes});
-    EXPECT_EQ(square.High.High, kOnes);
-    EXPECT_EQ(square.High.Low, kOnes - 1);
-    EXPECT_EQ(square.Low.High, 0u);
-    EXPECT_EQ(square.Low.Low, 1u);
-
-    UInt256 sum = MultiplyWide(UInt128{1, 1}, UInt128{0, kOnes});
-    EXPECT_EQ(sum.Low.High, kOnes);
-    EXPECT_EQ(sum.Low.Low, kOnes);
-    AddWide(sum, UInt256{{0, 0}, {kOnes, 1}});
-    EXPECT_EQ(sum.High.High, 0u);
-    EXPECT_EQ(sum.High.Low, 1u);
-    EXPECT_EQ(sum.Low.High, kOnes);
-    EXPECT_EQ(sum.Low.Low, 0u);
-
-    UInt128 carried{kOnes, kOnes};
-    EXPECT_TRUE(AddWide(carried, UInt128{0, 1}));
-    EXPECT_EQ(carried.High, 0u);
-    EXPECT_EQ(carried.Low, 0u);
-    EXPECT_FALSE(AddWide(carried, UInt128{kOnes, kOnes}));
+    // Below, at and just above one stored step, and the largest the parse
+    // forms (5^4995 = 5^(19 * 256) * 5^131).
+    for (const int exponent : {13, 255, 256, 257, 4864, 4995}) {
+        SCOPED_TRACE(exponent);
+        BigInteger program(1);
+        program.MultiplyByPowerOfFive(exponent);
+        const ExactInteger exact = ExactInteger::PowerOfFive(exponent);
+        ASSERT_EQ(program.BitLength(), exact.BitLength());
+        bool same = true;
+        for (int position = 0; position < exact.BitLength(); position += 64)
+            same = same && program.BitsAt(position, 64) == exact.BitsAt(position);
+        EXPECT_TRUE(same);
+    }
 }
 
 }  // namespace

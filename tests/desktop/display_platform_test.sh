@@ -14,8 +14,10 @@ use_private_runtime_directory "$scratch"
 
 # Desktops match a window to its desktop entry (name, icon) by the X11 class
 # or the Wayland application id, which must be the entry's StartupWMClass.
-desktop_entry=$(dirname "$0")/../../resources/linux/sk.kalkulacka.Kalkulacka.desktop
+desktop_entry=$(dirname "$0")/../../resources/linux/sk.kalkulacka.kalkulacka.desktop
 window_class=$(sed -n 's/^StartupWMClass=//p' "$desktop_entry")
+# Desktops match a window to its entry by the entry's file name.
+desktop_id=$(basename "$desktop_entry" .desktop)
 [ -n "$window_class" ] || fail "the desktop entry names no StartupWMClass"
 
 test_xcb() {
@@ -63,7 +65,7 @@ test_wayland() {
     wait_until --while-running "$pid" 20 "the window is drawn: the compositor receives a buffer" \
         grep -q 'wl_surface@[0-9]*\.attach(wl_buffer@' "$weston_log"
     expect_alive "$pid" "$program on Wayland"
-    grep -Eq "xdg_toplevel@[0-9]*\.set_app_id\(\"($window_class|sk\.kalkulacka\.Kalkulacka)\"\)" "$weston_log" ||
+    grep -Eq "xdg_toplevel@[0-9]*\.set_app_id\(\"($window_class|${desktop_id//./\\.})\"\)" "$weston_log" ||
         fail "the window's application id matches neither the desktop entry nor its StartupWMClass: $(grep -o 'set_app_id([^)]*)' "$weston_log")"
     echo "the compositor saw a window \"$WINDOW_TITLE\" with a drawn buffer"
     expect_clean_stderr

@@ -3,7 +3,7 @@
 # The checks of an installed calculator, shared by the prefix install and the
 # Debian package: check_installed_files PREFIX. Needs tests/lib.sh.
 
-APP_ID=sk.kalkulacka.Kalkulacka
+APP_ID=sk.kalkulacka.kalkulacka
 ICON_SIZES=(16 32 48 64 128 256)
 
 check_installed_files() {

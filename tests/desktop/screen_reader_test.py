@@ -25,18 +25,22 @@ from gi.repository import Atspi, GLib  # noqa: E402
 
 DEADLINE_SECONDS = 30
 
+Role = Atspi.Role
+
 # Role, name and description of every control, as a sighted user sees them:
-# the name is what stands on the screen, the description says more.
+# the name is what stands on the screen, the description says more. Roles are
+# compared as AT-SPI's values, which a screen reader turns into words; their
+# printed names differ between AT-SPI releases ("push button", "button").
 EXPECTED_CONTROLS = [
-    ("radio button", "Zlote", "Polsky zloty"),
-    ("radio button", "Dolar", "Americky dolar"),
-    ("radio button", "Libra", "Britska libra"),
-    ("radio button", "CZK", "Ceska koruna"),
-    ("text", "EURO", ""),
-    ("push button", "Prepocitaj", ""),
-    ("label", "Z", ""),
-    ("label", "EURO", ""),
-    ("label", "Na", ""),
+    (Role.RADIO_BUTTON, "Zlote", "Polsky zloty"),
+    (Role.RADIO_BUTTON, "Dolar", "Americky dolar"),
+    (Role.RADIO_BUTTON, "Libra", "Britska libra"),
+    (Role.RADIO_BUTTON, "CZK", "Ceska koruna"),
+    (Role.TEXT, "EURO", ""),
+    (Role.PUSH_BUTTON, "Prepocitaj", ""),
+    (Role.LABEL, "Z", ""),
+    (Role.LABEL, "EURO", ""),
+    (Role.LABEL, "Na", ""),
 ]
 
 failures = []
@@ -96,8 +100,8 @@ def find_application():
 def controls_of(window):
     shown = []
     for each in descendants(window):
-        role = each.get_role_name()
-        if role in ("filler", "panel", "image"):
+        role = each.get_role()
+        if role in (Role.FILLER, Role.PANEL, Role.IMAGE):
             continue
         shown.append((each, role, each.get_name(), each.get_description() or ""))
     return shown
@@ -116,15 +120,16 @@ def main():
         application = wait_for("the calculator on the accessibility bus", find_application)
         window = wait_for("the window Kalkulacka", lambda: next(
             (child for child in descendants(application)
-             if child.get_role_name() == "frame" and child.get_name() == "Kalkulacka"), None))
+             if child.get_role() == Role.FRAME and child.get_name() == "Kalkulacka"), None))
         check(True, "window: frame \"Kalkulacka\"")
 
         controls = wait_for("the controls", lambda: controls_of(window) or None)
         found = [(role, name, description) for _, role, name, description in controls]
-        for expected in EXPECTED_CONTROLS:
-            check(expected in found, "control: %s \"%s\" described \"%s\"" % expected)
+        for role, name, description in EXPECTED_CONTROLS:
+            check((role, name, description) in found,
+                  f"control: {role.value_nick} \"{name}\" described \"{description}\"")
         by_name = {(role, name): each for each, role, name, _ in controls}
-        results = [each for each, role, name, _ in controls if role == "label" and name == ""]
+        results = [each for each, role, name, _ in controls if role == Role.LABEL and name == ""]
         check(len(results) == 1, "the result label, empty at start")
 
         # A user of a screen reader: types into the entry, chooses Zlote,
@@ -137,12 +142,12 @@ def main():
         listener = Atspi.EventListener.new(on_name_change)
         listener.register("object:property-change:accessible-name")
 
-        entry = by_name[("text", "EURO")]
+        entry = by_name[(Role.TEXT, "EURO")]
         entry.get_editable_text_iface().set_text_contents("-5")
-        zlote = by_name[("radio button", "Zlote")]
+        zlote = by_name[(Role.RADIO_BUTTON, "Zlote")]
         zlote.get_action_iface().do_action(0)
         wait_for("Zlote checked", lambda: zlote.get_state_set().contains(Atspi.StateType.CHECKED))
-        button = by_name[("push button", "Prepocitaj")]
+        button = by_name[(Role.PUSH_BUTTON, "Prepocitaj")]
         action = button.get_action_iface()
         check(action.get_action_name(0).lower() == "press", "Prepocitaj's action is Press")
         action.do_action(0)
@@ -158,7 +163,7 @@ def main():
         check(result in announced, f"announced: \"{result}\"")
         check(warning in announced, f"announced: \"{warning}\"")
 
-        labels = {name for _, role, name, _ in controls_of(window) if role == "label"}
+        labels = {name for _, role, name, _ in controls_of(window) if role == Role.LABEL}
         check(result in labels, f"read: label \"{result}\"")
         check(warning in labels, f"read: label \"{warning}\"")
     finally:

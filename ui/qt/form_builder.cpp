@@ -12,8 +12,9 @@
 #include <utility>
 #include <vector>
 
-#include "described_window.h"
 #include "component_layout.h"
+#include "described_window.h"
+#include "font_faces.h"
 #include "geometry.h"
 #include "stored_pictures.h"
 #include "substitute_fonts.h"
@@ -47,9 +48,11 @@ void SetTextColour(QWidget* widget, const QColor& colour) {
 
 void SetFont(QWidget* widget, const FontDescription& stored, const QStringList& installedFamilies) {
     QFont font = widget->font();
-    font.setFamilies({InstalledFaceFor(QString::fromStdString(stored.Face), installedFamilies)});
+    const QString face = InstalledFaceFor(QString::fromStdString(stored.Face), installedFamilies);
+    font.setFamilies({face});
     if (stored.PixelSize() != 0) font.setPixelSize(stored.PixelSize());
     font.setBold(stored.Bold);
+    if (stored.Bold && !IsStoredFace(stored.Face, face.toStdString())) font.setWeight(StandInBoldWeight(face));
     font.setItalic(stored.Italic);
     widget->setFont(font);
 }

@@ -72,7 +72,7 @@ Monkey::Before Monkey::Observe() const {
     const std::array<const QRadioButton*, 4> choices{window_.RadioButton5, window_.RadioButton6,
                                                      window_.RadioButton7, window_.RadioButton8};
     for (std::size_t index = 0; index < choices.size(); ++index)
-        if (choices[index]->isChecked()) before.checkedRow = RateTable[index].Order;
+        if (choices[index]->isChecked()) before.checkedRow = kRateTable[index].Order;
     return before;
 }
 
@@ -129,7 +129,7 @@ std::optional<QString> Monkey::CheckPress(const Before& pressed, std::size_t rep
     }
     if (reportsDuring != 0) return QStringLiteral("a report appeared though Convert succeeds");
     if (pressed.checkedRow != 0) ++tally_.results;
-    if (label2 == QString::fromUtf8(NegativeAmountWarning)) ++tally_.warnings;
+    if (label2 == QString::fromUtf8(kNegativeAmountWarning)) ++tally_.warnings;
     return std::nullopt;
 }
 

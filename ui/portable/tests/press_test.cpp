@@ -42,7 +42,7 @@ TEST(Press, GivesTheNewCaptionsOrTheError) {
         window.Type(each.Entry);
         window.SetCaption("Label2", each.Before.Label2);
         window.SetCaption("Label3", each.Before.Label3);
-        for (const RateRow& row : RateTable)
+        for (const RateRow& row : kRateTable)
             if (row.Order == each.CheckedRow) window.Check(row.ChoiceControl);
         std::exception_ptr error;
         try {

@@ -5,8 +5,10 @@
 #include <QFontDatabase>
 #include <QImage>
 #include <QTest>
+#include <algorithm>
 
 #include "expected_texts.h"
+#include "font_faces.h"
 #include "form_description.h"
 #include "substitute_fonts.h"
 #include "test_registry.h"
@@ -81,7 +83,15 @@ private slots:
                 const QFontInfo shown(font);
                 QCOMPARE(shown.pixelSize(), component.Font->PixelSize());
                 // Where several foundries have the face, the family reads "Face [FOUNDRY]".
-                QCOMPARE(shown.family().section(QStringLiteral(" ["), 0, 0), asked);
+                const auto familyOf = [](const QString& face) { return face.section(QStringLiteral(" ["), 0, 0); };
+                QCOMPARE(familyOf(shown.family()), familyOf(asked));
+                // A bold stand-in in a weight it has, so no font engine emboldens it by its own rule.
+                const QStringList styles = QFontDatabase::styles(asked);
+                QVERIFY2(!component.Font->Bold || std::any_of(styles.begin(), styles.end(), [&](const QString& style) {
+                             return QFontDatabase::weight(asked, style) == font.weight();
+                         }) || IsStoredFace(component.Font->Face, asked.toStdString()),
+                         qPrintable(asked + QStringLiteral(" has no style of weight ") +
+                                    QString::number(font.weight())));
             }
             if (component.Colour) {
                 const std::optional<RgbColour> fixed = FixedValueOf(*component.Colour);
@@ -131,6 +141,8 @@ private slots:
             << "@Adobe Gothic Std B"
             << QStringList{"Adobe Gothic Std B [Adobe]", "Adobe Gothic Std B [Other]"}
             << "Adobe Gothic Std B";
+        QTest::newRow("A's stand-in from two foundries, the first by name")
+            << "Bauhaus 93" << QStringList{"URW Gothic [urw]", "URW Gothic [UKWN]"} << "URW Gothic [UKWN]";
         QTest::newRow("a longer name is another face")
             << "Bauhaus 93" << (debian + QStringList{"Bauhaus 93 Extra"}) << "URW Gothic";
         QTest::newRow("unknown face left to the toolkit") << "Tahoma" << debian << "Tahoma";

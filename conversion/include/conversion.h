@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// The press of "Prepocitaj": the amount in euros, the rate table and the
+// result text.
+
+#include <array>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "number_text.h"
+
+namespace kalkulacka {
+
+class EOverflow : public std::runtime_error {
+public:
+    EOverflow() : std::runtime_error("Floating point overflow") {}
+};
+
+class EInvalidOp : public std::runtime_error {
+public:
+    EInvalidOp() : std::runtime_error("Invalid floating point operation") {}
+};
+
+struct RateRow {
+    int Order;
+    std::string_view ChoiceControl;
+    std::string_view Caption;
+    long double Rate;  // target currency units per euro
+    std::string_view Suffix;
+};
+
+inline constexpr std::array<RateRow, 4> kRateTable{{
+    {1, "RadioButton5", "Zlote", 4.318L, " Zlote"},
+    {2, "RadioButton6", "Dolar", 1.0893L, " Dolarov"},
+    {3, "RadioButton7", "Libra", 0.89L, " Libry"},
+    {4, "RadioButton8", "CZK", 27.021L, " CZK"},
+}};
+
+// The Order of the row whose choice control is checked, or 0 when none is;
+// isChecked(name) tells whether the choice control of that name is checked.
+template <class IsChecked>
+int CheckedRow(IsChecked isChecked) {
+    for (const RateRow& row : kRateTable)
+        if (isChecked(row.ChoiceControl)) return row.Order;
+    return 0;
+}
+
+inline constexpr std::string_view kNegativeAmountWarning = "Zadaj kladne";
+// Label2's caption as designed, which a non-negative amount shows again.
+inline constexpr std::string_view kNoWarning = "Na";
+
+// The two captions the press can change.
+struct Captions {
+    std::string Label2{kNoWarning};
+    std::string Label3;
+};
+
+// Runs one press. checkedRow is 0 when no choice is checked, otherwise the
+// Order of the checked row. Throws EConvertError, EOverflow or EInvalidOp;
+// captions set before the failure stay set.
+void Convert(std::string_view amountText, int checkedRow, const FormatSettings& settings,
+             Captions& captions);
+
+}  // namespace kalkulacka
