@@ -8,8 +8,10 @@ set -euo pipefail
 source "$(dirname "$0")/../../../tests/lib.sh"
 source_dir=$1 limit=${2:-50}
 cd "$source_dir"
-mapfile -t files < <(git ls-files -- 'ui/*.cpp' 'ui/*.h' 'conversion/*.cpp' 'conversion/*.h' |
-  grep -Ev '/(tests|fuzz|benchmark)/')
+# Read from the folders themselves, not from git: a copy of the sources
+# without its history (a build root of another release) is checked too.
+mapfile -t files < <(find ui conversion -type f \( -name '*.cpp' -o -name '*.h' \) |
+  grep -Ev '/(tests|fuzz|benchmark)/' | sort)
 [ "${#files[@]}" -gt 0 ] || fail "no program sources found under $source_dir"
 command -v pmccabe >/dev/null || fail "pmccabe is not installed"
 # pmccabe: modified and traditional complexity, statements, first line,
