@@ -23,20 +23,22 @@ exec 9>"$cache/$suite-native.lock"
 flock 9
 root=$("$here/debian_root.sh" "$suite" native | tail -n 1)
 compiler_cache=$cache/ccache-$suite-native
-mkdir -p "$compiler_cache" "$root/root/.ccache"
-work=/root/kalkulacka
-rm -rf --one-file-system "${root:?}$work"
-mkdir -p "$root$work"
+# The copy and the cache are in the home folder of the root's own user,
+# named here relative to the root's top.
+home=root
+mkdir -p "$compiler_cache" "$root/$home/.ccache"
+rm -rf --one-file-system "${root:?}/$home/kalkulacka"
+mkdir -p "$root/$home/kalkulacka"
 (cd "$source_root" && git ls-files -z --cached --others --exclude-standard |
-    tar --null --files-from=- --ignore-failed-read -cf -) | tar -xf - -C "$root$work"
+    tar --null --files-from=- --ignore-failed-read -cf -) | tar -xf - -C "$root/$home/kalkulacka"
 
 # The stage itself, as scripts/test runs it, with the same compiler-cache
 # settings.
 # shellcheck disable=SC2016 # expanded in the root
 stage='
-cd '"$work"'
+cd "$HOME/kalkulacka"
 export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
-export CCACHE_DIR=/root/.ccache CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=true CCACHE_SLOPPINESS=pch_defines,time_macros
+export CCACHE_DIR=$HOME/.ccache CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=true CCACHE_SLOPPINESS=pch_defines,time_macros
 . /etc/os-release
 echo "$PRETTY_NAME: $(g++ --version | head -n 1), Qt $(dpkg-query -W -f="\${Version}" qt6-base-dev)"
 cmake --preset default >/dev/null &&
@@ -53,6 +55,6 @@ unshare --mount --net --fork bash -c '
     mount --rbind /sys "$root/sys"
     mount -t tmpfs tmpfs "$root/tmp"
     mount -t tmpfs tmpfs "$root/run"
-    mount --bind "$3" "$root/root/.ccache"
-    exec chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 \
-        bash -c "$2"' _ "$root" "$stage" "$compiler_cache"
+    mount --bind "$3" "$root/$4/.ccache"
+    exec chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME="/$4" LANG=C.UTF-8 \
+        bash -c "$2"' _ "$root" "$stage" "$compiler_cache" "$home"
