@@ -39,6 +39,15 @@ class KeyboardTest : public QObject {
     Q_OBJECT
     std::unique_ptr<TKalkulacka> window;
 
+    // 100 typed, CZK chosen, and Tab from the entry onto the button.
+    void FocusTheButtonOverAnAmount() {
+        QTest::keyClicks(window->Edit1, QStringLiteral("100"));
+        QTest::mouseClick(window->RadioButton8, Qt::LeftButton);
+        window->Edit1->setFocus();
+        Key(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), window->Prepocitaj);
+    }
+
 private slots:
     void init() { window = OpenFreshWindow(); }
     void cleanup() { window.reset(); }
@@ -100,11 +109,7 @@ private slots:
     void enterOnFocusedButtonPressesIt() {
         QFETCH(int, key);
         QFETCH(int, modifiers);
-        QTest::keyClicks(window->Edit1, QStringLiteral("100"));
-        QTest::mouseClick(window->RadioButton8, Qt::LeftButton);
-        window->Edit1->setFocus();
-        Key(Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), window->Prepocitaj);
+        FocusTheButtonOverAnAmount();
         Key(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(window->Label3->text(), FromUtf8(ExpectedResult("100", Czk)));
         // A second press of the key converts the new amount.
@@ -144,11 +149,7 @@ private slots:
     }
     void enterUnderAModifierPressesNothing() {
         QFETCH(int, modifiers);
-        QTest::keyClicks(window->Edit1, QStringLiteral("100"));
-        QTest::mouseClick(window->RadioButton8, Qt::LeftButton);
-        window->Edit1->setFocus();
-        Key(Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), window->Prepocitaj);
+        FocusTheButtonOverAnAmount();
         Key(Qt::Key_Return, Qt::KeyboardModifiers(modifiers));
         QCOMPARE(window->Label3->text(), QString());
         Key(Qt::Key_Return);
