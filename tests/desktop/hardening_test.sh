@@ -9,6 +9,8 @@
 # Prints checksec's line too where checksec is installed.
 # Usage: hardening_test.sh PROGRAM
 set -euo pipefail
+# shellcheck source=../lib.sh
+source "$(dirname "$0")/../lib.sh"
 program=$1
 failed=0
 fail_check() { echo "FAIL: $*"; failed=1; }
@@ -46,5 +48,5 @@ echo "fortified calls: ${fortified:-none}; unchecked fortifiable calls: ${fortif
 if command -v checksec >/dev/null; then
   checksec --file="$program" --output=csv 2>/dev/null || true
 fi
-[ "$failed" -eq 0 ] && echo "PASS"
-exit "$failed"
+[ "$failed" -eq 0 ] || fail "$program lacks hardening Debian builds with (above)"
+echo PASS
