@@ -52,7 +52,10 @@ def halfway_digits(halfway, digits):
 def reduction_texts():
     """Numerals whose 28-digit reduction decides the extended result: the
     two candidates M and M + 1 lie on both sides of a halfway point between
-    two extended values, so rounding the 28th digit the wrong way shows."""
+    two extended values, so rounding the 28th digit the wrong way shows.
+    Each is spelt as digits and an exponent, and again with the point after
+    its first digit: the digits after the 28th decide alike on either side
+    of the point."""
     rng = random.Random(28)
     texts = []
     wanted = {"even": 3, "odd": 3}
@@ -66,8 +69,11 @@ def reduction_texts():
             continue
         wanted[parity] -= 1
         head = str(kept)
-        for tail in ("5", "50", "5" + "0" * 40 + "1", "6", "49", "4" + "9" * 60):
-            texts.append(f"{head}{tail}e{power - len(tail)}")
+        for tail in ("5", "50", "51", "5" + "0" * 40 + "1", "6", "49", "4" + "9" * 60):
+            digits = head + tail
+            exponent = power - len(tail)
+            texts.append(f"{digits}e{exponent}")
+            texts.append(f"{digits[0]}.{digits[1:]}e{exponent + len(digits) - 1}")
     return texts
 
 
