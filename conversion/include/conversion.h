@@ -46,6 +46,9 @@ int CheckedRow(IsChecked isChecked) {
     return 0;
 }
 
+// Between the amount and the converted value in the result text.
+inline constexpr std::string_view kConnector = " \u20AC su ";
+
 inline constexpr std::string_view kNegativeAmountWarning = "Zadaj kladne";
 // Label2's caption as designed, which a non-negative amount shows again.
 inline constexpr std::string_view kNoWarning = "Na";

@@ -9,12 +9,9 @@
 #include <string_view>
 #include <utility>
 
-namespace kalkulacka {
+#include "format_settings.h"
 
-struct FormatSettings {
-    char DecimalSeparator = '.';
-    char ThousandSeparator = ',';
-};
+namespace kalkulacka {
 
 // Raised for a text that is not a number; what() is the text between double
 // quotes followed by " is an invalid float".

@@ -8,12 +8,6 @@
 
 namespace kalkulacka {
 
-namespace {
-
-constexpr std::string_view kConnector = " \u20AC su ";
-
-}  // namespace
-
 void Convert(std::string_view amountText, int checkedRow, const FormatSettings& settings,
              Captions& captions) {
     const BinaryValue parsed = FromLongDouble(StrToFloat(amountText, settings));
