@@ -9,6 +9,7 @@
 #include <string_view>
 #include <utility>
 
+#include "extended.h"
 #include "format_settings.h"
 
 namespace kalkulacka {
@@ -33,7 +34,7 @@ private:
 };
 
 // Reads an amount as an extended-precision value (64-bit mantissa).
-long double StrToFloat(std::string_view text, const FormatSettings& settings);
+Extended StrToFloat(std::string_view text, const FormatSettings& settings);
 
 // Writes a double in the general format with up to 15 significant digits.
 std::string FloatToStr(double value, const FormatSettings& settings);
