@@ -20,8 +20,8 @@ std::string Help(std::string_view title) {
            "  --debug-log=FILE  append each reported error, with a back-trace, to FILE\n"
            "                    (without it, to the file that " +
            DebugLogVariable(title) + " names)\n" +
-           "  --help            print this help and end\n"
-           "  --version         print the version and end\n"
+           "  --help            print this help and exit\n"
+           "  --version         print the version and exit\n"
            "\n"
            "More in the manual page: man " +
            name + "\n";

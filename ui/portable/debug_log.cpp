@@ -41,7 +41,7 @@ void AppendTo(const std::string& path, const std::string& lines) {
 // FIFO whose reader has stopped reading, or a terminal whose output is on
 // hold (Ctrl-S), would otherwise hold the window's thread, and the report,
 // for as long as they stay so. A reader that keeps up takes the longest
-// report (about 100 kB) in far less.
+// report (about 98 kB) in far less.
 constexpr std::chrono::milliseconds kStalledLogDeadline{2000};
 
 // Opens the log for appending without waiting: a FIFO that no one reads
