@@ -6,10 +6,13 @@
 #include <fstream>
 #else
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #endif
 
 namespace kalkulacka {
@@ -34,17 +37,41 @@ void AppendTo(const std::string& path, const std::string& lines) {
 
 #else
 
+// How long a report waits at most for a log that is not a regular file: a
+// FIFO whose reader has stopped reading, or a terminal whose output is on
+// hold (Ctrl-S), would otherwise hold the window's thread, and the report,
+// for as long as they stay so. A reader that keeps up takes the longest
+// report (about 98 kB) in far less.
+constexpr std::chrono::milliseconds kStalledLogDeadline{2000};
+
 // Opens the log for appending without waiting: a FIFO that no one reads
 // fails at once (ENXIO) instead of blocking the window's thread, and a folder
-// is refused (EISDIR, as it is opened for writing). What opens is then
-// written to as any file, waiting for a slow reader as for a slow disk.
+// is refused (EISDIR, as it is opened for writing). A regular file is then
+// written to as any, waiting for a slow disk; anything else stays
+// non-blocking, and is waited for until the deadline only.
 int OpenForAppending(const std::string& path) {
     const int log =
         open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
     if (log < 0) return -1;
-    const int flags = fcntl(log, F_GETFL);
-    if (flags != -1) fcntl(log, F_SETFL, flags & ~O_NONBLOCK);
+    struct stat status {};
+    if (fstat(log, &status) == 0 && S_ISREG(status.st_mode)) {
+        const int flags = fcntl(log, F_GETFL);
+        if (flags != -1) fcntl(log, F_SETFL, flags & ~O_NONBLOCK);
+    }
     return log;
+}
+
+// Waits until the log takes more, or the deadline passes (false).
+bool WaitUntilWritable(int log, std::chrono::steady_clock::time_point deadline) {
+    for (;;) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) return false;
+        pollfd writable{log, POLLOUT, 0};
+        const int ready = poll(&writable, 1, static_cast<int>(left.count()));
+        if (ready > 0) return true;
+        if (ready < 0 && errno != EINTR) return false;
+    }
 }
 
 void WriteAll(int log, const std::string& lines) {
@@ -54,9 +81,12 @@ void WriteAll(int log, const std::string& lines) {
     ignore.sa_handler = SIG_IGN;
     sigemptyset(&ignore.sa_mask);
     sigaction(SIGPIPE, &ignore, &previous);
+    const auto deadline = std::chrono::steady_clock::now() + kStalledLogDeadline;
     for (std::size_t written = 0; written < lines.size();) {
         const ssize_t count = write(log, lines.data() + written, lines.size() - written);
         if (count < 0 && errno == EINTR) continue;
+        if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && WaitUntilWritable(log, deadline))
+            continue;
         if (count <= 0) break;
         written += static_cast<std::size_t>(count);
     }

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -224,7 +225,30 @@ private:
 
 }  // namespace
 
+namespace {
+// Once the box has closed, the window it reported for takes the keyboard
+// back. A window manager gives it back by itself; with none (a kiosk, a bare
+// X server) the input focus would stay with the closed box, and keys would
+// reach no window any more. A Wayland compositor always gives it back, and
+// lets no window take it itself.
+class KeyboardReturn {
+public:
+    explicit KeyboardReturn(QWidget* parent) : window_(parent != nullptr ? parent->window() : nullptr) {}
+    KeyboardReturn(const KeyboardReturn&) = delete;
+    KeyboardReturn& operator=(const KeyboardReturn&) = delete;
+    ~KeyboardReturn() {
+        if (window_ != nullptr && window_->isVisible() &&
+            !QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+            window_->activateWindow();
+    }
+
+private:
+    QPointer<QWidget> window_;
+};
+}  // namespace
+
 bool ShowErrorReportBox(QWidget* parent, const QString& caption, const ErrorReport& report) {
+    const KeyboardReturn keyboardReturn(parent);
     ReportBox box(parent, caption, report);
     if (report.Kind == ExceptionDialogKind::OkMessageBox) {
         box.addButton(QMessageBox::Ok);

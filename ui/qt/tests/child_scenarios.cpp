@@ -79,12 +79,14 @@ int RunChildScenario(const std::string& name) {
             ClickButton(box, QStringLiteral("&OK"));
         });
     }
-    if (name == "report-longest-ok") {
-        // The longest entry, with a NUL byte in it, reported and answered OK.
+    if (name == "report-longest-ok" || name == "report-longest-euros-ok") {
+        // The longest entry, with a NUL byte in it, reported and answered OK;
+        // of euro signs, three bytes each in UTF-8, it is about 98 kB.
         static ShownReport shown;
         WhenReportShows(shown, [](QMessageBox& box) { ClickButton(box, QStringLiteral("&OK")); });
         const std::unique_ptr<TKalkulacka> window = OpenFreshWindow();
-        QString amount(window->Edit1->maxLength(), QLatin1Char('x'));
+        QString amount(window->Edit1->maxLength(),
+                       name == "report-longest-ok" ? QChar(u'x') : QChar(u'\u20ac'));
         amount[1] = QChar(0);
         window->Edit1->setText(amount);
         QTest::mouseClick(window->Prepocitaj, Qt::LeftButton);

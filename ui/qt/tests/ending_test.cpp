@@ -9,6 +9,7 @@
 #include <QTest>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -304,6 +305,33 @@ private slots:
             QVERIFY2(read.startsWith(kAbcLogLine + (each == &terminal ? "\r\n" : "\n")),
                      qPrintable(target.path + ": " + read));
         }
+    }
+
+    // A log whose reader stops taking what is written, while the longest
+    // report (about 98 kB, more than a pipe holds) is written: the report
+    // still shows, and OK still goes back to the window.
+    void debugLogThatStalls_data() {
+        QTest::addColumn<bool>("terminal");
+        QTest::newRow("a FIFO whose reader stopped reading") << false;
+        QTest::newRow("a terminal on hold (Ctrl-S)") << true;
+    }
+    void debugLogThatStalls() {
+        QFETCH(bool, terminal);
+        QVERIFY(folder_.isValid());
+        const LogTarget target =
+            terminal ? Terminal() : ReadFifo(folder_.filePath(QStringLiteral("stalled.fifo")));
+        QVERIFY2(target.reader >= 0, qPrintable(target.path));
+        // Output on hold, as Ctrl-S in the terminal puts it.
+        if (terminal) QCOMPARE(tcflow(target.keptOpen, TCOOFF), 0);
+        const Ended ended =
+            RunScenario(QStringLiteral("report-longest-euros-ok"), {"--debug-log=" + target.path});
+        const QString read = Unread(target.reader);
+        Close(target);
+        QCOMPARE(ended.exitCode, kReturnedToWindow);
+        // A terminal on hold takes nothing at all.
+        if (!terminal)
+            QVERIFY2(read.startsWith(QStringLiteral("TApplication.HandleException \"\u20ac")),
+                     qPrintable(read.left(80)));
     }
 
 private:
