@@ -22,14 +22,9 @@ else
 fi)
 [ ${#scripts[@]} -gt 0 ] || fail "no shell script found in $1"
 
-failing=()
-for script in "${scripts[@]}"; do
-  if shellcheck "$script"; then
-    echo "ok   $script"
-  else
-    failing+=("$script")
-  fi
-done
-[ ${#failing[@]} -eq 0 ] || fail "${#failing[@]} of ${#scripts[@]} shell scripts have remarks: ${failing[*]}"
+# One shellcheck for them all: a script's sourced files are read once, not
+# once for every script that sources them, which keeps the test short on a
+# busy machine.
+shellcheck "${scripts[@]}" || fail "shellcheck has remarks on the scripts above (${#scripts[@]} checked)"
 echo "all ${#scripts[@]} shell scripts pass shellcheck"
 echo PASS
