@@ -77,11 +77,13 @@ private:
     LRESULT ControlColours(UINT message, HDC context, HWND control);
     std::optional<LRESULT> CustomDraw(const NMHDR& header);
 
+    // Making the window (form_builder.cpp).
     void RegisterAndCreate(HINSTANCE instance);
     void CreateComponents(HINSTANCE instance);
     void CreateGraphic(HINSTANCE instance, const ComponentDescription& component, HFONT font);
     void CreateControl(HINSTANCE instance, const ComponentDescription& component, HFONT font);
     void ApplyTabOrder();
+
     void RevealPictures(Extent clientArea);
     void Paint(HDC target, const RECT& area);
     void PaintPicture(HDC target, HDC memory, const TGraphicControl& picture, const RECT& area);
@@ -104,7 +106,7 @@ private:
     COLORREF windowColour_ = 0;
     HBRUSH windowBrush_ = nullptr;
     HFONT defaultFont_ = nullptr;
-    int nextControlId_;
+    int nextControlId_ = 100;  // clear of IDOK and IDCANCEL, which the dialog keys send
     bool firstRadioButton_ = true;
     std::vector<HFONT> fonts_;
     std::vector<std::unique_ptr<TGraphicControl>> graphics_;  // in stored (painting) order
