@@ -2,6 +2,7 @@
 #include "form.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "application.h"
 #include "coloured_radio_button.h"
@@ -51,6 +52,7 @@ TForm::~TForm() {
     for (const auto& graphic : graphics_)
         if (graphic->Picture != nullptr) DeleteObject(graphic->Picture);
     for (HFONT font : fonts_) DeleteObject(font);
+    for (const auto& [key, font] : sizedFonts_) DeleteObject(font);
     DeleteObject(defaultFont_);
     DeleteObject(windowBrush_);
 }
@@ -100,7 +102,7 @@ std::string TForm::NameOf(HWND control) const {
 
 COLORREF TForm::ControlTextColour(HWND control) const {
     const auto found = controlColours_.find(control);
-    return found == controlColours_.end() ? GetSysColor(COLOR_WINDOWTEXT) : found->second;
+    return found == controlColours_.end() ? ColourOf(NamedColour::clDefault) : found->second;
 }
 
 void TForm::Paint(HDC target, const RECT& area) {
@@ -150,11 +152,11 @@ void TForm::PaintCaption(HDC memory, const TGraphicControl& label) {
     if (FillOf(*label.Description) == ComponentFill::WindowColour)
         FillRect(memory, &label.Bounds, windowBrush_);
     if (label.Caption.empty()) return;
-    HGDIOBJ previous = SelectObject(memory, label.Font);
+    HGDIOBJ previous = SelectObject(memory, label.ShownFont);
     SetTextColor(memory, label.Colour);
     RECT bounds = label.Bounds;
-    DrawTextW(memory, label.Caption.c_str(), static_cast<int>(label.Caption.size()), &bounds,
-              DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
+    DrawTextW(memory, label.Shown.c_str(), static_cast<int>(label.Shown.size()), &bounds,
+              DT_NOPREFIX | DT_NOCLIP);
     SelectObject(memory, previous);
 }
 
@@ -198,7 +200,7 @@ LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             break;
         case WM_CTLCOLORSTATIC:
         case WM_CTLCOLOREDIT:
-            return ControlColours(message, reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+            return ControlColours(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
         case WM_COMMAND:
             HandleCommand(wParam, lParam);
             return 0;  // Esc (IDCANCEL) does nothing
@@ -249,8 +251,8 @@ void TForm::HandleActivation(WPARAM wParam) {
         behaviour_->Activated();
 }
 
-LRESULT TForm::ControlColours(UINT message, HDC context, HWND control) {
-    if (message == WM_CTLCOLORSTATIC) SetTextColor(context, ControlTextColour(control));
+LRESULT TForm::ControlColours(HDC context, HWND control) {
+    SetTextColor(context, ControlTextColour(control));
     SetBkColor(context, windowColour_);
     return reinterpret_cast<LRESULT>(windowBrush_);
 }
@@ -278,9 +280,14 @@ void TForm::SetCaption(std::string_view name, const std::string& caption) {
     TGraphicControl& label = *Graphic(name);
     const RECT before = label.Bounds;
     label.Caption = Wide(caption);
-    label.Bounds = RectOf(SizedBox(*label.Description, BoxOf(before), caption, [&] {
-        return NaturalSize(label.Description->Kind, label.Caption, label.Font);
-    }));
+    label.Shown = label.Caption;
+    label.ShownFont = label.Font;
+    if (label.Description->AutoSize && !caption.empty())
+        FitCaptionShown(label, caption);
+    else
+        label.Bounds = RectOf(SizedBox(*label.Description, BoxOf(before), caption, [&] {
+            return NaturalSize(label.Description->Kind, label.Caption, label.Font);
+        }));
     // Only the label's old and new boxes are painted again, widened for the
     // slant of italic letters, which reaches past the measured box.
     const int slant = label.Description->Font ? label.Description->Font->PixelSize() / 2 : 0;
@@ -288,6 +295,43 @@ void TForm::SetCaption(std::string_view name, const std::string& caption) {
         InflateRect(&changed, slant, 0);
         InvalidateRect(handle_, &changed, FALSE);
     }
+}
+
+void TForm::FitCaptionShown(TGraphicControl& label, const std::string& caption) {
+    const ComponentDescription& component = *label.Description;
+    LOGFONTW designed{};
+    GetObjectW(label.Font, sizeof designed, &designed);
+    const FittedCaption fitted = FitLabelCaption(
+        component.Bounds, caption, std::abs(designed.lfHeight), ControlBoxes(),
+        {description_.Bounds.Width, description_.Bounds.Height},
+        [&](std::string_view text, int pixelSize) {
+            return TextExtent(Wide(std::string(text)), FontOfSize(label.Font, pixelSize));
+        });
+    label.Bounds = RectOf(fitted.Bounds);
+    label.ShownFont = FontOfSize(label.Font, fitted.PixelSize);
+    label.Shown.clear();
+    for (std::size_t index = 0; index < fitted.Lines.size(); ++index)
+        label.Shown += (index > 0 ? L"\n" : L"") + Wide(fitted.Lines[index]);
+}
+
+HFONT TForm::FontOfSize(HFONT font, int pixelSize) {
+    LOGFONTW described{};
+    GetObjectW(font, sizeof described, &described);
+    if (std::abs(described.lfHeight) == pixelSize) return font;
+    HFONT& sized = sizedFonts_[{font, pixelSize}];
+    if (sized == nullptr) sized = CreateFontOfSize(font, pixelSize);
+    return sized;
+}
+
+std::vector<Box> TForm::ControlBoxes() const {
+    std::vector<Box> boxes;
+    for (const auto& [name, control] : controls_) {
+        RECT bounds{};
+        GetWindowRect(control, &bounds);
+        MapWindowPoints(nullptr, handle_, reinterpret_cast<POINT*>(&bounds), 2);
+        boxes.push_back(BoxOf(bounds));
+    }
+    return boxes;
 }
 
 bool TForm::IsChecked(std::string_view radioButton) const {

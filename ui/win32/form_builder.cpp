@@ -75,6 +75,36 @@ ControlClass ControlClassOf(ComponentKind kind, bool firstRadioButton) {
 
 }  // namespace
 
+Extent TextExtent(const std::wstring& text, HFONT font) {
+    HDC screen = GetDC(nullptr);
+    HGDIOBJ previous = SelectObject(screen, font);
+    RECT measured{0, 0, 0, 0};
+    DrawTextW(screen, text.c_str(), static_cast<int>(text.size()), &measured, DT_CALCRECT | DT_NOPREFIX);
+    int width = measured.right;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = std::min(text.find(L'\n', start), text.size());
+        ABC last{};
+        SIZE line{};
+        if (end > start &&
+            GetTextExtentPoint32W(screen, text.c_str() + start, static_cast<int>(end - start), &line) &&
+            GetCharABCWidthsW(screen, text[end - 1], text[end - 1], &last) && last.abcC < 0)
+            width = std::max(width, static_cast<int>(line.cx - last.abcC));
+        start = end + 1;
+    }
+    SelectObject(screen, previous);
+    ReleaseDC(nullptr, screen);
+    return {width, measured.bottom};
+}
+
+HFONT CreateFontOfSize(HFONT font, int pixelSize) {
+    LOGFONTW described{};
+    GetObjectW(font, sizeof described, &described);
+    described.lfHeight = -pixelSize;
+    described.lfWidth = 0;
+    return CreateFontIndirectW(&described);
+}
+
 std::optional<std::string_view> StoredResource(HINSTANCE instance, std::string_view className) {
     return ResourceBytes(instance, Wide(FormResourceName(className)).c_str());
 }
@@ -89,6 +119,12 @@ Extent NaturalSize(ComponentKind kind, const std::wstring& caption, HFONT font) 
         const int digit = TextSize(L"0", font).Width;
         return {GetSystemMetrics(SM_CXMENUCHECK) + digit + text.Width,
                 std::max(GetSystemMetrics(SM_CYMENUCHECK), text.Height)};
+    }
+    if (kind == ComponentKind::Button) {
+        // The caption's room in the button: half a line on each side across,
+        // a quarter of one above and below, inside the frame's edges.
+        const int edge = GetSystemMetrics(SM_CXEDGE);
+        return {text.Width + text.Height + 2 * edge, text.Height + text.Height / 2 + 2 * edge};
     }
     if (kind == ComponentKind::Edit) {
         // A single-line edit is 14 dialog units tall, a dialog unit an
@@ -140,6 +176,8 @@ void TForm::CreateGraphic(HINSTANCE instance, const ComponentDescription& compon
     graphic->Bounds = RectOf(component.Bounds);
     graphic->Caption = Wide(component.Text);
     graphic->Font = font;
+    graphic->Shown = graphic->Caption;
+    graphic->ShownFont = font;
     graphic->Colour = ColourOf(component.Colour);
     if (component.Kind == ComponentKind::Picture) {
         const std::wstring name = Wide(PictureResourceName(component.Picture));

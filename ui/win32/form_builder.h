@@ -25,4 +25,11 @@ std::optional<std::string_view> StoredResource(HINSTANCE instance, std::string_v
 // SizedBox for which of it each kind takes).
 Extent NaturalSize(ComponentKind kind, const std::wstring& caption, HFONT font);
 
+// A text's extent in the font as it is painted, its lines separated by "\n":
+// the slant of a line's last letter past its advance included.
+Extent TextExtent(const std::wstring& text, HFONT font);
+
+// The same font at another character height in pixels.
+HFONT CreateFontOfSize(HFONT font, int pixelSize);
+
 }  // namespace kalkulacka
