@@ -121,10 +121,10 @@ Extent NaturalSize(ComponentKind kind, const std::wstring& caption, HFONT font) 
                 std::max(GetSystemMetrics(SM_CYMENUCHECK), text.Height)};
     }
     if (kind == ComponentKind::Button) {
-        // The caption's room in the button: half a line on each side across,
-        // a quarter of one above and below, inside the frame's edges.
-        const int edge = GetSystemMetrics(SM_CXEDGE);
-        return {text.Width + text.Height + 2 * edge, text.Height + text.Height / 2 + 2 * edge};
+        // The caption inside the frame's edges, the focus rectangle and a
+        // margin of a few pixels, as a themed button leaves around it.
+        const int edge = GetSystemMetrics(SM_CXEDGE) + 1;
+        return {text.Width + 2 * (edge + 3), text.Height + 2 * (edge + 1)};
     }
     if (kind == ComponentKind::Edit) {
         // A single-line edit is 14 dialog units tall, a dialog unit an

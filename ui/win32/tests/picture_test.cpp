@@ -228,4 +228,16 @@ TEST_F(PictureTest, LongestResultAndWarningShowWhole) {
     }
 }
 
+// At the default font the push button's caption fits its stored box, which
+// it keeps.
+TEST_F(PictureTest, ButtonKeepsItsStoredBoxAtTheDefaultFont) {
+    RECT button{};
+    GetWindowRect(window->Prepocitaj, &button);
+    MapWindowPoints(nullptr, window->Handle(), reinterpret_cast<POINT*>(&button), 2);
+    EXPECT_EQ(button.left, 72);
+    EXPECT_EQ(button.top, 298);
+    EXPECT_EQ(button.right - button.left, 75);
+    EXPECT_EQ(button.bottom - button.top, 25);
+}
+
 }  // namespace
