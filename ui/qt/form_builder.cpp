@@ -39,6 +39,9 @@ QColor ColourOf(NamedColour colour) {
 // as any dialog does.
 QPalette DesignedPalette(const QWidget& window) {
     QPalette palette = window.style()->standardPalette();
+    // A style whose own palette follows a dark desktop: the light one made
+    // from the light grey of a button's face.
+    if (palette.color(QPalette::Window).lightness() < 128) palette = QPalette(QColor(239, 239, 239));
     const QColor windowColour = ColourOf(NamedColour::clWindow);
     const QColor text = ColourOf(NamedColour::clDefault);
     palette.setColor(QPalette::Base, windowColour);

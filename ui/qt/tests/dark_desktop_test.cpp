@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QProxyStyle>
+#include <QStyleFactory>
 #include <QStyleOption>
 #include <QTest>
 #include <algorithm>
@@ -49,6 +51,13 @@ double StrongestContrast(const QImage& shown, const QRect& area, const std::func
     return strongest;
 }
 
+// A style whose own palette is the desktop's, as a style may have it.
+class StyleFollowingTheDesktop : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    QPalette standardPalette() const override { return DarkDesktop(); }
+};
+
 QRect StyleRect(QStyle::SubElement element, QAbstractButton* button) {
     QStyleOptionButton option;
     option.initFrom(button);
@@ -62,19 +71,7 @@ class DarkDesktopTest : public QObject {
     QPalette desktop;
     std::unique_ptr<TKalkulacka> window;
 
-private slots:
-    void initTestCase() {
-        desktop = QApplication::palette();
-        QApplication::setPalette(DarkDesktop());
-    }
-    void cleanupTestCase() { QApplication::setPalette(desktop); }
-    void init() { window = OpenFreshWindow(); }
-    void cleanup() { window.reset(); }
-
-    // Each caption in the "default" text colour, which a desktop decides,
-    // against the picture or the fill behind it; the unchecked radio circles
-    // against their fill.
-    void captionsAndCirclesReadable() {
+    void VerifyReadable() {
         TypeAmount(*window, QStringLiteral("100"));
         const QImage shown = window->grab().toImage();
         const QImage picture = QImage(QStringLiteral(":/images/background.jpg"));
@@ -90,12 +87,41 @@ private slots:
             const double circle = StrongestContrast(shown, StyleRect(QStyle::SE_RadioButtonIndicator, choice), fillBehind);
             QVERIFY2(circle >= 2, qPrintable(choice->text() + QStringLiteral(" circle: ") + QString::number(circle)));
         }
+        const QPalette& buttonColours = window->Prepocitaj->palette();
+        QVERIFY(Contrast(buttonColours.color(QPalette::ButtonText), buttonColours.color(QPalette::Button)) >= 4.5);
         const QRect button = StyleRect(QStyle::SE_PushButtonContents, window->Prepocitaj);
         const QColor face = shown.pixelColor(button.topLeft());
         QVERIFY(StrongestContrast(shown, button, [&](QPoint) { return face; }) >= 4.5);
         const QRect edit = window->Edit1->geometry().adjusted(3, 3, -3, -3);
         const QColor editFill = shown.pixelColor(edit.bottomRight());
         QVERIFY(StrongestContrast(shown, edit, [&](QPoint) { return editFill; }) >= 4.5);
+    }
+
+private slots:
+    void initTestCase() {
+        desktop = QApplication::palette();
+        QApplication::setPalette(DarkDesktop());
+    }
+    void cleanupTestCase() { QApplication::setPalette(desktop); }
+    void init() { window = OpenFreshWindow(); }
+    void cleanup() { window.reset(); }
+
+    // Each caption in the "default" text colour, which a desktop decides,
+    // against the picture or the fill behind it; the unchecked radio circles
+    // against their fill.
+    void captionsAndCirclesReadable() { VerifyReadable(); }
+
+    // The same with a style whose own palette is the desktop's dark one.
+    void captionsAndCirclesReadableInAStyleThatFollowsTheDesktop() {
+        window.reset();
+        const QString style = QApplication::style()->name();
+        QApplication::setStyle(new StyleFollowingTheDesktop(QStyleFactory::create(style)));
+        QApplication::setPalette(DarkDesktop());
+        window = OpenFreshWindow();
+        VerifyReadable();
+        window.reset();
+        QApplication::setStyle(style);
+        QApplication::setPalette(DarkDesktop());
     }
 
     // The window looks as it does on a light desktop, pixel for pixel (the
