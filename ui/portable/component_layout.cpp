@@ -67,8 +67,8 @@ Box CaptionRoom(const Box& place, int lineHeight, const std::vector<Box>& contro
             std::max(0, bottom - place.Top)};
 }
 
-FittedCaption FitCaption(const Box& place, std::string_view caption, int pixelSize,
-                         const Box& room, const MeasureText& measure) {
+FittedCaption FitCaption(const Box& place, std::string_view caption, int pixelSize, const Box& room,
+                         const MeasureText& measure) {
     const Extent designed = measure(caption, pixelSize);
     const FittedCaption asDesigned{{place.Left, place.Top, designed.Width, designed.Height},
                                    pixelSize,

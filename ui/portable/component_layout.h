@@ -59,8 +59,8 @@ struct FittedCaption {
 // cannot hold those lines either, the font is made smaller, a pixel at a
 // time, until they fit. The box takes the lines' extent. A caption that fits
 // at no size is shown as designed.
-FittedCaption FitCaption(const Box& place, std::string_view caption, int pixelSize,
-                         const Box& room, const MeasureText& measure);
+FittedCaption FitCaption(const Box& place, std::string_view caption, int pixelSize, const Box& room,
+                         const MeasureText& measure);
 
 // FitCaption in the room CaptionRoom gives the label at place, its line as
 // tall as the caption on one line in the designed font.
@@ -70,9 +70,9 @@ FittedCaption FitLabelCaption(const Box& place, std::string_view caption, int pi
 
 // What a component paints besides its letters.
 enum class ComponentFill {
-    Nothing,       // a transparent label: the picture shows around its letters
-    WindowColour,  // a radio button, an edit, a label that is not transparent
-    ButtonFace,    // the push button, in the system's button style
+    Nothing,         // a transparent label: the picture shows around its letters
+    WindowColour,    // a radio button, an edit, a label that is not transparent
+    ButtonFace,      // the push button, in the system's button style
     PictureItShows,  // the picture: what it covers of its box
 };
 ComponentFill FillOf(const ComponentDescription& component);

@@ -40,8 +40,9 @@ void SetLabelCaption(QLabel* label, const ComponentDescription& component, const
     label->setText(caption);
     const auto* window = qobject_cast<const TForm*>(label->parentWidget());
     if (!component.AutoSize || caption.isEmpty() || window == nullptr) {
-        label->setGeometry(RectOf(SizedBox(component, BoxOf(label->geometry()), caption.toStdString(),
-                                           [label] { return ExtentOf(label->sizeHint()); })));
+        label->setGeometry(
+            RectOf(SizedBox(component, BoxOf(label->geometry()), caption.toStdString(),
+                            [label] { return ExtentOf(label->sizeHint()); })));
         return;
     }
     const FormDescription& description = window->Description();
@@ -54,7 +55,9 @@ void SetLabelCaption(QLabel* label, const ComponentDescription& component, const
     const FittedCaption fitted = FitLabelCaption(
         component.Bounds, caption.toStdString(), DesignedPixelSize(*label, component), controls,
         {description.Bounds.Width, description.Bounds.Height},
-        [label](std::string_view text, int pixelSize) { return MeasureInLabelFont(*label, text, pixelSize); });
+        [label](std::string_view text, int pixelSize) {
+            return MeasureInLabelFont(*label, text, pixelSize);
+        });
     QFont font = label->font();
     font.setPixelSize(fitted.PixelSize);
     label->setFont(font);

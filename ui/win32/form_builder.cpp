@@ -51,7 +51,8 @@ Box FramePlaced(const Box& stored) {
     if (!GetMonitorInfoW(MonitorFromRect(&storedFrame, MONITOR_DEFAULTTONEAREST), &monitor))
         return window;
     const RECT& work = monitor.rcWork;
-    return PlacedInside(window, {work.left, work.top, work.right - work.left, work.bottom - work.top});
+    return PlacedInside(window,
+                        {work.left, work.top, work.right - work.left, work.bottom - work.top});
 }
 
 struct ControlClass {
@@ -79,7 +80,8 @@ Extent TextExtent(const std::wstring& text, HFONT font) {
     HDC screen = GetDC(nullptr);
     HGDIOBJ previous = SelectObject(screen, font);
     RECT measured{0, 0, 0, 0};
-    DrawTextW(screen, text.c_str(), static_cast<int>(text.size()), &measured, DT_CALCRECT | DT_NOPREFIX);
+    DrawTextW(screen, text.c_str(), static_cast<int>(text.size()), &measured,
+              DT_CALCRECT | DT_NOPREFIX);
     int width = measured.right;
     std::size_t start = 0;
     while (start < text.size()) {
@@ -87,7 +89,8 @@ Extent TextExtent(const std::wstring& text, HFONT font) {
         ABC last{};
         SIZE line{};
         if (end > start &&
-            GetTextExtentPoint32W(screen, text.c_str() + start, static_cast<int>(end - start), &line) &&
+            GetTextExtentPoint32W(screen, text.c_str() + start, static_cast<int>(end - start),
+                                  &line) &&
             GetCharABCWidthsW(screen, text[end - 1], text[end - 1], &last) && last.abcC < 0)
             width = std::max(width, static_cast<int>(line.cx - last.abcC));
         start = end + 1;
@@ -152,9 +155,9 @@ void TForm::RegisterAndCreate(HINSTANCE instance) {
     RegisterClassExW(&windowClass);
 
     const Box window = FramePlaced(description_.Bounds);
-    handle_ = CreateWindowExW(0, className.c_str(), Wide(description_.Caption).c_str(), kWindowStyle,
-                              window.Left, window.Top, window.Width, window.Height, nullptr,
-                              nullptr, instance, this);
+    handle_ = CreateWindowExW(0, className.c_str(), Wide(description_.Caption).c_str(),
+                              kWindowStyle, window.Left, window.Top, window.Width, window.Height,
+                              nullptr, nullptr, instance, this);
     if (handle_ == nullptr) throw std::runtime_error("Failed to create the window");
 }
 

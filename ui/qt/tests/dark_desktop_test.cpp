@@ -22,7 +22,8 @@ namespace {
 QPalette DarkDesktop() {
     QPalette dark(QColor(53, 53, 53), QColor(36, 36, 36));
     dark.setColor(QPalette::Base, QColor(26, 26, 26));
-    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         dark.setColor(role, QColor(238, 238, 238));
     return dark;
 }
@@ -32,7 +33,8 @@ double Luminance(const QColor& colour) {
     const auto linear = [](double channel) {
         return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
     };
-    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+           0.0722 * linear(colour.blueF());
 }
 
 double Contrast(const QColor& one, const QColor& other) {
@@ -43,7 +45,8 @@ double Contrast(const QColor& one, const QColor& other) {
 
 // The strongest contrast in area between what is shown and what is behind
 // it: the letters' cores against their background.
-double StrongestContrast(const QImage& shown, const QRect& area, const std::function<QColor(QPoint)>& behind) {
+double StrongestContrast(const QImage& shown, const QRect& area,
+                         const std::function<QColor(QPoint)>& behind) {
     double strongest = 1;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
@@ -75,20 +78,28 @@ class DarkDesktopTest : public QObject {
         TypeAmount(*window, QStringLiteral("100"));
         const QImage shown = window->grab().toImage();
         const QImage picture = QImage(QStringLiteral(":/images/background.jpg"));
-        const auto pictureBehind = [&](QPoint point) { return picture.pixelColor(point + QPoint(744, 0)); };
+        const auto pictureBehind = [&](QPoint point) {
+            return picture.pixelColor(point + QPoint(744, 0));
+        };
         QVERIFY(StrongestContrast(shown, window->Label4->geometry(), pictureBehind) >= 4.5);
-        for (QRadioButton* choice : {window->RadioButton5, window->RadioButton6, window->RadioButton8}) {
+        for (QRadioButton* choice :
+             {window->RadioButton5, window->RadioButton6, window->RadioButton8}) {
             const QColor fill = shown.pixelColor(choice->geometry().bottomRight());
             const auto fillBehind = [&](QPoint) { return fill; };
-            const double caption = StrongestContrast(shown, StyleRect(QStyle::SE_RadioButtonContents, choice), fillBehind);
-            QVERIFY2(caption >= 4.5, qPrintable(choice->text() + QStringLiteral(": ") + QString::number(caption)));
+            const double caption = StrongestContrast(
+                shown, StyleRect(QStyle::SE_RadioButtonContents, choice), fillBehind);
+            QVERIFY2(caption >= 4.5,
+                     qPrintable(choice->text() + QStringLiteral(": ") + QString::number(caption)));
             // The style draws the circle 2.1:1 against white, the same on a
             // light desktop; a dark desktop's own palette drew it 1.1:1.
-            const double circle = StrongestContrast(shown, StyleRect(QStyle::SE_RadioButtonIndicator, choice), fillBehind);
-            QVERIFY2(circle >= 2, qPrintable(choice->text() + QStringLiteral(" circle: ") + QString::number(circle)));
+            const double circle = StrongestContrast(
+                shown, StyleRect(QStyle::SE_RadioButtonIndicator, choice), fillBehind);
+            QVERIFY2(circle >= 2, qPrintable(choice->text() + QStringLiteral(" circle: ") +
+                                             QString::number(circle)));
         }
         const QPalette& buttonColours = window->Prepocitaj->palette();
-        QVERIFY(Contrast(buttonColours.color(QPalette::ButtonText), buttonColours.color(QPalette::Button)) >= 4.5);
+        QVERIFY(Contrast(buttonColours.color(QPalette::ButtonText),
+                         buttonColours.color(QPalette::Button)) >= 4.5);
         const QRect button = StyleRect(QStyle::SE_PushButtonContents, window->Prepocitaj);
         const QColor face = shown.pixelColor(button.topLeft());
         QVERIFY(StrongestContrast(shown, button, [&](QPoint) { return face; }) >= 4.5);

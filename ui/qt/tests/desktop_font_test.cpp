@@ -23,7 +23,8 @@ QSet<QString> Overlaps(const TKalkulacka& window) {
     for (qsizetype one = 0; one < shown.size(); ++one)
         for (qsizetype other = one + 1; other < shown.size(); ++other)
             if (shown[one]->geometry().intersects(shown[other]->geometry()))
-                pairs.insert(shown[one]->objectName() + QLatin1Char(' ') + shown[other]->objectName());
+                pairs.insert(shown[one]->objectName() + QLatin1Char(' ') +
+                             shown[other]->objectName());
     return pairs;
 }
 }  // namespace
@@ -56,14 +57,17 @@ private slots:
         QStyleOptionButton option;
         option.initFrom(&button);
         option.text = button.text();
-        const QRect contents = button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
+        const QRect contents =
+            button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
         QVERIFY2(contents.width() >= button.fontMetrics().horizontalAdvance(button.text()),
                  qPrintable(QString::number(contents.width())));
         QVERIFY(contents.height() >= button.fontMetrics().height());
         QVERIFY(window->Edit1->height() >= window->Edit1->fontMetrics().height());
         const QSet<QString> covered = Overlaps(*window);
-        QVERIFY2(coveredAsDesigned.contains(covered),
-                 qPrintable(QStringList((covered - coveredAsDesigned).values()).join(QStringLiteral(", "))));
+        QVERIFY2(
+            coveredAsDesigned.contains(covered),
+            qPrintable(
+                QStringList((covered - coveredAsDesigned).values()).join(QStringLiteral(", "))));
 
         // The longest result keeps clear of the grown button.
         TypeChooseAndPress(*window, QStringLiteral("-1.23456789012346E-307"), window->RadioButton6);
