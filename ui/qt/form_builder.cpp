@@ -41,11 +41,13 @@ QPalette DesignedPalette(const QWidget& window) {
     QPalette palette = window.style()->standardPalette();
     // A style whose own palette follows a dark desktop: the light one made
     // from the light grey of a button's face.
-    if (palette.color(QPalette::Window).lightness() < 128) palette = QPalette(QColor(239, 239, 239));
+    if (palette.color(QPalette::Window).lightness() < 128)
+        palette = QPalette(QColor(239, 239, 239));
     const QColor windowColour = ColourOf(NamedColour::clWindow);
     const QColor text = ColourOf(NamedColour::clDefault);
     palette.setColor(QPalette::Base, windowColour);
-    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         palette.setColor(role, text);
     return palette;
 }
@@ -105,7 +107,8 @@ Extent ButtonCaptionNeeds(const QPushButton& button) {
 }
 
 Extent NaturalSize(const QWidget& widget, ComponentKind kind) {
-    if (kind == ComponentKind::Button) return ButtonCaptionNeeds(static_cast<const QPushButton&>(widget));
+    if (kind == ComponentKind::Button)
+        return ButtonCaptionNeeds(static_cast<const QPushButton&>(widget));
     return ExtentOf(widget.sizeHint());
 }
 

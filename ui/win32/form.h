@@ -116,7 +116,7 @@ private:
     int nextControlId_ = 100;  // clear of IDOK and IDCANCEL, which the dialog keys send
     bool firstRadioButton_ = true;
     std::vector<HFONT> fonts_;
-    std::map<std::pair<HFONT, int>, HFONT> sizedFonts_;  // a font at another size, made once
+    std::map<std::pair<HFONT, int>, HFONT> sizedFonts_;       // a font at another size, made once
     std::vector<std::unique_ptr<TGraphicControl>> graphics_;  // in stored (painting) order
     std::map<std::string, HWND, std::less<>> controls_;       // the system controls by name
     std::map<HWND, COLORREF> controlColours_;

@@ -173,7 +173,8 @@ Extent MeasureStandIn(std::string_view text, int pixelSize) {
         if (each == '\n') {
             ++lines;
             letters = 0;
-        } else if ((static_cast<unsigned char>(each) & 0xC0) != 0x80) {  // a UTF-8 character's first byte
+        } else if ((static_cast<unsigned char>(each) & 0xC0) != 0x80) {
+            // the first byte of a UTF-8 character
             longest = std::max(longest, ++letters);
         }
     }

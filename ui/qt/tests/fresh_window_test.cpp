@@ -58,7 +58,8 @@ private slots:
         QCOMPARE(window->windowTitle(), QString::fromStdString(stored.Caption));
         QCOMPARE(window->geometry(), RectOf(stored.Bounds));
         const QStringList installed = QFontDatabase::families();
-        const QColor designedText(Qt::black);  // the "default" text colour the window was designed in
+        const QColor designedText(
+            Qt::black);  // the "default" text colour the window was designed in
         QCOMPARE(window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(),
                  static_cast<qsizetype>(stored.Components.size()));
         for (const ComponentDescription& component : stored.Components) {
@@ -95,7 +96,8 @@ private slots:
             }
             if (component.Colour) {
                 const std::optional<RgbColour> fixed = FixedValueOf(*component.Colour);
-                const QColor expected = fixed ? QColor(fixed->Red, fixed->Green, fixed->Blue) : designedText;
+                const QColor expected =
+                    fixed ? QColor(fixed->Red, fixed->Green, fixed->Blue) : designedText;
                 QCOMPARE(widget->palette().color(QPalette::WindowText), expected);
             }
         }

@@ -67,11 +67,14 @@ private slots:
         QTest::addColumn<QString>("amount");
         QTest::addColumn<int>("row");
         QTest::addColumn<int>("length");  // of the result, in characters
-        QTest::newRow("the longest") << "-1.23456789012346E-307" << static_cast<int>(Dolar) << 22 + 6 + 22 + 8;
-        QTest::newRow("the longest in plain notation") << "-0.0000123456789012346" << static_cast<int>(Dolar) << 58;
+        QTest::newRow("the longest")
+            << "-1.23456789012346E-307" << static_cast<int>(Dolar) << 22 + 6 + 22 + 8;
+        QTest::newRow("the longest in plain notation")
+            << "-0.0000123456789012346" << static_cast<int>(Dolar) << 58;
         QTest::newRow("under CZK") << "12345.67" << static_cast<int>(Czk) << 0;
         QTest::newRow("off the window's edge") << "1234567.89" << static_cast<int>(Dolar) << 0;
-        QTest::newRow("the largest") << "-1.79769313486231E308" << static_cast<int>(Libra) << 21 + 6 + 21 + 6;
+        QTest::newRow("the largest")
+            << "-1.79769313486231E308" << static_cast<int>(Libra) << 21 + 6 + 21 + 6;
     }
     void longResultShowsWhole() {
         QFETCH(QString, amount);

@@ -46,14 +46,15 @@ std::unique_ptr<TKalkulacka> OpenFreshWindow() {
 }
 
 QList<QWidget*> ControlsOf(const TKalkulacka& window) {
-    return {window.RadioButton5, window.RadioButton6, window.RadioButton7, window.RadioButton8,
-            window.Edit1, window.Prepocitaj};
+    return {window.RadioButton5, window.RadioButton6, window.RadioButton7,
+            window.RadioButton8, window.Edit1,        window.Prepocitaj};
 }
 
 void VerifyWhollyShown(const TKalkulacka& window, const QLabel& label) {
     const QString text = label.text();
     const QFontMetrics metrics(label.font());
-    const int flags = static_cast<int>(label.alignment()) | (label.wordWrap() ? Qt::TextWordWrap : 0);
+    const int flags =
+        static_cast<int>(label.alignment()) | (label.wordWrap() ? Qt::TextWordWrap : 0);
     const QRect laidOut = metrics.boundingRect(label.contentsRect(), flags, text);
     QVERIFY2(label.rect().contains(laidOut),
              qPrintable(QStringLiteral("%1 does not fit its box").arg(text)));
@@ -73,11 +74,13 @@ void VerifyWhollyShown(const TKalkulacka& window, const QLabel& label) {
         layout.endLayout();
     }
     int inkRight = laidOut.right();
-    for (const QString& line : lines) inkRight = std::max(inkRight, metrics.boundingRect(line).right());
+    for (const QString& line : lines)
+        inkRight = std::max(inkRight, metrics.boundingRect(line).right());
     const QRect shown(label.pos(), QSize(inkRight + 1, label.height()));
-    const QRect client(QPoint(0, 0), QSize(window.Description().Bounds.Width,
-                                           window.Description().Bounds.Height));
-    QVERIFY2(client.contains(shown), qPrintable(QStringLiteral("%1 passes the window's edge").arg(text)));
+    const QRect client(
+        QPoint(0, 0), QSize(window.Description().Bounds.Width, window.Description().Bounds.Height));
+    QVERIFY2(client.contains(shown),
+             qPrintable(QStringLiteral("%1 passes the window's edge").arg(text)));
     for (const QWidget* control : ControlsOf(window))
         QVERIFY2(!control->geometry().intersects(label.geometry()),
                  qPrintable(control->objectName() + QStringLiteral(" covers ") + text));
