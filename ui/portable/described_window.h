@@ -75,7 +75,6 @@ public:
     // The radio buttons, which share the window and so form one group, in
     // tab order.
     const std::vector<std::string>& RadioGroup() const { return radioGroup_; }
-    const std::string& InitialFocus() const { return initialFocus_; }
 
 private:
     void UpdateTabStops();

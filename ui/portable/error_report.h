@@ -18,7 +18,9 @@ std::optional<std::string> ReportedMessage(std::exception_ptr error);
 // The message with a full stop appended unless it is empty or has one.
 std::string WithFullStop(std::string message);
 
-// What the report of an escaped error looks like.
+// What the report of an escaped error looks like. The program always uses
+// OkCancelDialog; OkMessageBox is the toolkit's other choice, kept so that a
+// program that selects it gets what the toolkit gives.
 enum class ExceptionDialogKind {
     OkCancelDialog,  // message, the two "Press ..." lines, "&OK" and "Cancel"
     OkMessageBox,    // the bare message with an OK button; never ends the program

@@ -37,4 +37,10 @@ std::optional<RgbColour> FixedValueOf(NamedColour colour) {
     return std::nullopt;
 }
 
+RgbColour DesignedValueOf(NamedColour colour) {
+    if (const std::optional<RgbColour> fixed = FixedValueOf(colour)) return *fixed;
+    if (colour == NamedColour::clWindow) return {255, 255, 255};
+    return {0, 0, 0};
+}
+
 }  // namespace kalkulacka

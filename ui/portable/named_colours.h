@@ -28,7 +28,14 @@ struct RgbColour {
 };
 
 // A fixed colour's value; nothing for the system's colours (clDefault,
-// clWindow), which the platform asks its system for.
+// clWindow).
 std::optional<RgbColour> FixedValueOf(NamedColour colour);
+
+// The colour the window is drawn in, whatever the desktop's colours: the
+// window stands on a designed light picture, and its system colours were
+// chosen for the system it was made on, whose window colour is white and
+// whose text is black. A dark desktop would otherwise put light text and dark
+// fills on the light picture.
+RgbColour DesignedValueOf(NamedColour colour);
 
 }  // namespace kalkulacka

@@ -39,6 +39,8 @@ public:
     ErrorReportPolicy(ReportPlatform& platform, std::string title,
                       std::optional<std::string> debugLog, std::string_view lineBreak);
 
+    // The program never changes it: OkMessageBox is kept only because the
+    // toolkit's report offers it, and is tested as such.
     ExceptionDialogKind ExceptionDialog = ExceptionDialogKind::OkCancelDialog;
 
     // An error that escaped an event handler: an EAbort is dropped without a
@@ -49,8 +51,6 @@ public:
     // The main window could not be created: reported as above, then the
     // process ends with kExitCodeStartupFailure whichever way the box closed.
     [[noreturn]] void StartupFailed(std::exception_ptr error) noexcept;
-
-    const std::string& Title() const { return title_; }
 
 private:
     [[noreturn]] void EndProcess(int exitCode) noexcept;

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <map>
 #include <optional>
 #include <string>
@@ -25,11 +26,30 @@ namespace {
 // Keyed by the component's name.
 using PictureReadings = std::map<std::string, std::future<DecodedPicture>, std::less<>>;
 
-std::optional<QColor> ColourOf(NamedColour colour, const QPalette& palette) {
-    if (colour == NamedColour::clWindow) return palette.color(QPalette::Base);
-    if (const std::optional<RgbColour> value = FixedValueOf(colour))
-        return QColor(value->Red, value->Green, value->Blue);
-    return std::nullopt;  // clDefault: the system's text colour, as the palette has it
+QColor ColourOf(NamedColour colour) {
+    const RgbColour value = DesignedValueOf(colour);
+    return {value.Red, value.Green, value.Blue};
+}
+
+// The window's own palette, whatever the desktop's (see DesignedValueOf): the
+// style's light one with the designed window colour where controls fill
+// (the window itself and the radio buttons are filled with it as stored)
+// and the designed text colour. Set on the
+// window, not on the application, so that a report box follows the desktop
+// as any dialog does.
+QPalette DesignedPalette(const QWidget& window) {
+    QPalette palette = window.style()->standardPalette();
+    // A style whose own palette follows a dark desktop: the light one made
+    // from the light grey of a button's face.
+    if (palette.color(QPalette::Window).lightness() < 128)
+        palette = QPalette(QColor(239, 239, 239));
+    const QColor windowColour = ColourOf(NamedColour::clWindow);
+    const QColor text = ColourOf(NamedColour::clDefault);
+    palette.setColor(QPalette::Base, windowColour);
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(role, text);
+    return palette;
 }
 
 void FillWith(QWidget* widget, const QColor& colour) {
@@ -75,6 +95,23 @@ QWidget* Create(const ComponentDescription& component, QWidget* window) {
     return label;
 }
 
+// The room a push button's caption needs: its text with the style's margin
+// and frame on each side. Not its size hint, which adds the style's own
+// least width.
+Extent ButtonCaptionNeeds(const QPushButton& button) {
+    const QSize text = button.fontMetrics().size(Qt::TextShowMnemonic, button.text());
+    const QStyle& style = *button.style();
+    const int around = style.pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button) +
+                       2 * style.pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &button);
+    return {text.width() + around, text.height() + around};
+}
+
+Extent NaturalSize(const QWidget& widget, ComponentKind kind) {
+    if (kind == ComponentKind::Button)
+        return ButtonCaptionNeeds(static_cast<const QPushButton&>(widget));
+    return ExtentOf(widget.sizeHint());
+}
+
 // The fill and size each kind takes (see component_layout.h), and the
 // picture the picture shows.
 void ApplyKindProperties(QWidget* widget, const ComponentDescription& component,
@@ -82,7 +119,7 @@ void ApplyKindProperties(QWidget* widget, const ComponentDescription& component,
                          std::vector<StoredPicture>& pictures) {
     if (FillOf(component) == ComponentFill::WindowColour) FillWith(widget, windowColour);
     widget->setGeometry(RectOf(SizedBox(component, component.Bounds, component.Text,
-                                        [widget] { return ExtentOf(widget->sizeHint()); })));
+                                        [&] { return NaturalSize(*widget, component.Kind); })));
     if (component.Kind == ComponentKind::Picture) {
         auto* label = static_cast<QLabel*>(widget);
         // At its natural size from the box's top-left corner.
@@ -105,9 +142,7 @@ QWidget* CreateComponent(const ComponentDescription& component, QWidget* window,
     if (!component.AccessibleDescription.empty())
         widget->setAccessibleDescription(QString::fromStdString(component.AccessibleDescription));
     if (component.Font) SetFont(widget, *component.Font, installedFamilies);
-    if (component.Colour)
-        if (const std::optional<QColor> colour = ColourOf(*component.Colour, widget->palette()))
-            SetTextColour(widget, *colour);
+    if (component.Colour) SetTextColour(widget, ColourOf(*component.Colour));
     return widget;
 }
 
@@ -143,10 +178,9 @@ void BuildFromDescription(const FormDescription& description, QWidget* window) {
     window->setWindowTitle(QString::fromStdString(description.Caption));
     const Box& place = description.Bounds;
     window->setGeometry(place.Left, place.Top, place.Width, place.Height);
-    const QColor windowColour = window->palette().color(QPalette::Base);
-    if (description.Colour)
-        if (const std::optional<QColor> background = ColourOf(*description.Colour, window->palette()))
-            FillWith(window, *background);
+    window->setPalette(DesignedPalette(*window));
+    const QColor windowColour = ColourOf(NamedColour::clWindow);
+    if (description.Colour) FillWith(window, ColourOf(*description.Colour));
 
     PictureReadings readings = StartReadingPictures(description);
     // Asked once: the first question reads the whole font configuration.

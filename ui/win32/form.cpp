@@ -2,114 +2,18 @@
 #include "form.h"
 
 #include <algorithm>
-#include <stdexcept>
+#include <cstdlib>
 
 #include "application.h"
 #include "coloured_radio_button.h"
+#include "form_builder.h"
+#include "geometry.h"
 #include "graphics.h"
 #include "wide_text.h"
-#include "window_accessibility.h"
-#include "window_on_screen.h"
 
 namespace kalkulacka {
 
 namespace {
-
-constexpr int kFirstControlId = 100;  // clear of IDOK and IDCANCEL, which the dialog keys send
-constexpr DWORD kWindowStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
-
-std::optional<std::string_view> ResourceBytes(HINSTANCE instance, const wchar_t* name) {
-    HRSRC found = FindResourceW(instance, name, MAKEINTRESOURCEW(10));  // RT_RCDATA
-    if (found == nullptr) return std::nullopt;
-    HGLOBAL loaded = LoadResource(instance, found);
-    if (loaded == nullptr) return std::nullopt;
-    return std::string_view{static_cast<const char*>(LockResource(loaded)),
-                            SizeofResource(instance, found)};
-}
-
-std::optional<std::string_view> StoredResource(HINSTANCE instance, std::string_view className) {
-    return ResourceBytes(instance, Wide(FormResourceName(className)).c_str());
-}
-
-RECT RectOf(const Box& box) {
-    return {box.Left, box.Top, box.Left + box.Width, box.Top + box.Height};
-}
-
-Box BoxOf(const RECT& rectangle) {
-    return {rectangle.left, rectangle.top, rectangle.right - rectangle.left,
-            rectangle.bottom - rectangle.top};
-}
-
-// The caption's size on one line in the font.
-Extent TextSize(const std::wstring& caption, HFONT font) {
-    HDC screen = GetDC(nullptr);
-    HGDIOBJ previous = SelectObject(screen, font);
-    RECT measured{0, 0, 0, 0};
-    DrawTextW(screen, caption.c_str(), static_cast<int>(caption.size()), &measured,
-              DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
-    SelectObject(screen, previous);
-    ReleaseDC(nullptr, screen);
-    return {measured.right, measured.bottom};
-}
-
-// The system control's natural size for the caption in its font (see
-// SizedBox for which of it each kind takes).
-Extent NaturalSize(ComponentKind kind, const std::wstring& caption, HFONT font) {
-    const Extent text = TextSize(caption, font);
-    if (kind == ComponentKind::RadioButton) {
-        // The check mark, then the caption set off it by part of a digit's
-        // width; a whole one leaves room to spare.
-        const int digit = TextSize(L"0", font).Width;
-        return {GetSystemMetrics(SM_CXMENUCHECK) + digit + text.Width,
-                std::max(GetSystemMetrics(SM_CYMENUCHECK), text.Height)};
-    }
-    if (kind == ComponentKind::Edit) {
-        // A single-line edit is 14 dialog units tall, a dialog unit an
-        // eighth of the font's height.
-        TEXTMETRICW metrics{};
-        HDC screen = GetDC(nullptr);
-        HGDIOBJ previous = SelectObject(screen, font);
-        GetTextMetricsW(screen, &metrics);
-        SelectObject(screen, previous);
-        ReleaseDC(nullptr, screen);
-        return {text.Width, MulDiv(14, metrics.tmHeight, 8)};
-    }
-    return text;
-}
-
-// The stored position is the frame's; the stored size the client area's.
-// The frame is moved wholly onto the screen it is nearest to.
-Box FramePlaced(const Box& stored) {
-    RECT frame = RectOf({0, 0, stored.Width, stored.Height});
-    AdjustWindowRectEx(&frame, kWindowStyle, FALSE, 0);
-    Box window{stored.Left, stored.Top, frame.right - frame.left, frame.bottom - frame.top};
-    const RECT storedFrame = RectOf(window);
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof monitor;
-    if (!GetMonitorInfoW(MonitorFromRect(&storedFrame, MONITOR_DEFAULTTONEAREST), &monitor))
-        return window;
-    const RECT& work = monitor.rcWork;
-    return PlacedInside(window, {work.left, work.top, work.right - work.left, work.bottom - work.top});
-}
-
-struct ControlClass {
-    const wchar_t* WindowClass;
-    DWORD Style;
-    DWORD ExtendedStyle;
-};
-
-ControlClass ControlClassOf(ComponentKind kind, bool firstRadioButton) {
-    constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
-    switch (kind) {
-        case ComponentKind::RadioButton:
-            // The radio buttons share the window as parent and so form one group.
-            return {L"BUTTON", kChild | BS_AUTORADIOBUTTON | (firstRadioButton ? WS_GROUP : 0), 0};
-        case ComponentKind::Edit:
-            return {L"EDIT", kChild | WS_TABSTOP | WS_GROUP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
-        default:  // a push button, never the default button
-            return {L"BUTTON", kChild | WS_TABSTOP | WS_GROUP | BS_PUSHBUTTON, 0};
-    }
-}
 
 // The modifiers held now, as the key being handled was pressed.
 KeyModifiers HeldModifiers() {
@@ -133,8 +37,7 @@ TForm::TForm(HINSTANCE instance, const FormDeclaration& declaration, std::string
              std::optional<std::string_view> storedDescription)
     : description_(StoredFormDescription(
           storedDescription ? storedDescription : StoredResource(instance, declaration.ClassName),
-          declaration)),
-      nextControlId_(kFirstControlId) {
+          declaration)) {
     behaviour_ = std::make_unique<DescribedWindow>(description_, initialFocus, View(),
                                                    Application::Instance());
     windowColour_ = ColourOf(description_.Colour.value_or(NamedColour::clWindow));
@@ -149,6 +52,7 @@ TForm::~TForm() {
     for (const auto& graphic : graphics_)
         if (graphic->Picture != nullptr) DeleteObject(graphic->Picture);
     for (HFONT font : fonts_) DeleteObject(font);
+    for (const auto& [key, font] : sizedFonts_) DeleteObject(font);
     DeleteObject(defaultFont_);
     DeleteObject(windowBrush_);
 }
@@ -156,102 +60,6 @@ TForm::~TForm() {
 void TForm::Start(DescribedWindow::ClickHandlers handlers) {
     behaviour_->BindClickHandlers(std::move(handlers));
     behaviour_->Start();
-}
-
-void TForm::RegisterAndCreate(HINSTANCE instance) {
-    const std::wstring className = Wide(description_.ClassName);
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = &TForm::WindowProcedure;
-    windowClass.hInstance = instance;
-    windowClass.hIcon = Application::Instance().Icon();
-    windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
-    windowClass.lpszClassName = className.c_str();
-    RegisterClassExW(&windowClass);
-
-    const Box window = FramePlaced(description_.Bounds);
-    handle_ = CreateWindowExW(0, className.c_str(), Wide(description_.Caption).c_str(), kWindowStyle,
-                              window.Left, window.Top, window.Width, window.Height, nullptr,
-                              nullptr, instance, this);
-    if (handle_ == nullptr) throw std::runtime_error("Failed to create the window");
-}
-
-void TForm::CreateComponents(HINSTANCE instance) {
-    for (const ComponentDescription& component : description_.Components) {
-        HFONT font = defaultFont_;
-        if (component.Font) font = fonts_.emplace_back(CreateDescribedFont(*component.Font));
-        if (IsPaintedBeneathControls(component.Kind))
-            CreateGraphic(instance, component, font);
-        else
-            CreateControl(instance, component, font);
-    }
-    ApplyTabOrder();
-}
-
-void TForm::CreateGraphic(HINSTANCE instance, const ComponentDescription& component, HFONT font) {
-    auto graphic = std::make_unique<TGraphicControl>();
-    graphic->Description = &component;
-    graphic->Bounds = RectOf(component.Bounds);
-    graphic->Caption = Wide(component.Text);
-    graphic->Font = font;
-    graphic->Colour = ColourOf(component.Colour);
-    if (component.Kind == ComponentKind::Picture) {
-        const std::wstring name = Wide(PictureResourceName(component.Picture));
-        if (const auto bytes = ResourceBytes(instance, name.c_str()); bytes && !bytes->empty()) {
-            // The first frame needs only the part the client area shows.
-            RECT client{};
-            GetClientRect(handle_, &client);
-            const DecodedPicture decoded = DecodePicture(*bytes, [&](Extent picture) {
-                return PicturePartShown(component.Bounds, picture,
-                                        Extent{client.right, client.bottom});
-            });
-            graphic->Picture = decoded.Bitmap;
-            graphic->PicturePart = decoded.Part;
-            graphic->PictureSize = decoded.Size;
-            if (!Covers(decoded.Part,
-                        PicturePartShown(component.Bounds, decoded.Size, std::nullopt)))
-                graphic->PictureToReveal = *bytes;
-        }
-    } else {
-        graphic->Bounds = RectOf(SizedBox(component, component.Bounds, component.Text, [&] {
-            return NaturalSize(component.Kind, graphic->Caption, font);
-        }));
-    }
-    graphics_.push_back(std::move(graphic));
-}
-
-void TForm::CreateControl(HINSTANCE instance, const ComponentDescription& component, HFONT font) {
-    const RECT bounds = RectOf(SizedBox(component, component.Bounds, component.Text, [&] {
-        return NaturalSize(component.Kind, Wide(component.Text), font);
-    }));
-    const bool radioButton = component.Kind == ComponentKind::RadioButton;
-    const ControlClass kind = ControlClassOf(component.Kind, radioButton && firstRadioButton_);
-    if (radioButton) firstRadioButton_ = false;
-    HWND control = CreateWindowExW(
-        kind.ExtendedStyle, kind.WindowClass, Wide(component.Text).c_str(), kind.Style, bounds.left,
-        bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top, handle_,
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(nextControlId_++)), instance, nullptr);
-    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    AnnotateAccessibility(control, component.AccessibleName, component.AccessibleDescription);
-    if (radioButton) {
-        controlColours_.emplace(control, ColourOf(component.Colour));
-        // Its caption in a colour of its own: drawn by the window.
-        if (component.Colour.value_or(NamedColour::clDefault) != NamedColour::clDefault)
-            colouredCaptions_.push_back(control);
-    }
-    controls_.emplace(component.Name, control);
-}
-
-// The tab order is the controls' order among their siblings.
-void TForm::ApplyTabOrder() {
-    HWND previous = HWND_TOP;
-    for (const std::string& name : description_.TabOrder()) {
-        HWND control = Control(name);
-        if (control == nullptr) continue;
-        SetWindowPos(control, previous, 0, 0, 0, 0,
-                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOREDRAW);
-        previous = control;
-    }
 }
 
 // Most windows are never enlarged. The first time the client area grows
@@ -294,7 +102,7 @@ std::string TForm::NameOf(HWND control) const {
 
 COLORREF TForm::ControlTextColour(HWND control) const {
     const auto found = controlColours_.find(control);
-    return found == controlColours_.end() ? GetSysColor(COLOR_WINDOWTEXT) : found->second;
+    return found == controlColours_.end() ? ColourOf(NamedColour::clDefault) : found->second;
 }
 
 void TForm::Paint(HDC target, const RECT& area) {
@@ -344,11 +152,11 @@ void TForm::PaintCaption(HDC memory, const TGraphicControl& label) {
     if (FillOf(*label.Description) == ComponentFill::WindowColour)
         FillRect(memory, &label.Bounds, windowBrush_);
     if (label.Caption.empty()) return;
-    HGDIOBJ previous = SelectObject(memory, label.Font);
+    HGDIOBJ previous = SelectObject(memory, label.ShownFont);
     SetTextColor(memory, label.Colour);
     RECT bounds = label.Bounds;
-    DrawTextW(memory, label.Caption.c_str(), static_cast<int>(label.Caption.size()), &bounds,
-              DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
+    DrawTextW(memory, label.Shown.c_str(), static_cast<int>(label.Shown.size()), &bounds,
+              DT_NOPREFIX | DT_NOCLIP);
     SelectObject(memory, previous);
 }
 
@@ -392,7 +200,7 @@ LRESULT TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             break;
         case WM_CTLCOLORSTATIC:
         case WM_CTLCOLOREDIT:
-            return ControlColours(message, reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+            return ControlColours(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
         case WM_COMMAND:
             HandleCommand(wParam, lParam);
             return 0;  // Esc (IDCANCEL) does nothing
@@ -443,8 +251,8 @@ void TForm::HandleActivation(WPARAM wParam) {
         behaviour_->Activated();
 }
 
-LRESULT TForm::ControlColours(UINT message, HDC context, HWND control) {
-    if (message == WM_CTLCOLORSTATIC) SetTextColor(context, ControlTextColour(control));
+LRESULT TForm::ControlColours(HDC context, HWND control) {
+    SetTextColor(context, ControlTextColour(control));
     SetBkColor(context, windowColour_);
     return reinterpret_cast<LRESULT>(windowBrush_);
 }
@@ -472,9 +280,14 @@ void TForm::SetCaption(std::string_view name, const std::string& caption) {
     TGraphicControl& label = *Graphic(name);
     const RECT before = label.Bounds;
     label.Caption = Wide(caption);
-    label.Bounds = RectOf(SizedBox(*label.Description, BoxOf(before), caption, [&] {
-        return NaturalSize(label.Description->Kind, label.Caption, label.Font);
-    }));
+    label.Shown = label.Caption;
+    label.ShownFont = label.Font;
+    if (label.Description->AutoSize && !caption.empty())
+        FitCaptionShown(label, caption);
+    else
+        label.Bounds = RectOf(SizedBox(*label.Description, BoxOf(before), caption, [&] {
+            return NaturalSize(label.Description->Kind, label.Caption, label.Font);
+        }));
     // Only the label's old and new boxes are painted again, widened for the
     // slant of italic letters, which reaches past the measured box.
     const int slant = label.Description->Font ? label.Description->Font->PixelSize() / 2 : 0;
@@ -482,6 +295,43 @@ void TForm::SetCaption(std::string_view name, const std::string& caption) {
         InflateRect(&changed, slant, 0);
         InvalidateRect(handle_, &changed, FALSE);
     }
+}
+
+void TForm::FitCaptionShown(TGraphicControl& label, const std::string& caption) {
+    const ComponentDescription& component = *label.Description;
+    LOGFONTW designed{};
+    GetObjectW(label.Font, sizeof designed, &designed);
+    const FittedCaption fitted = FitLabelCaption(
+        component.Bounds, caption, std::abs(designed.lfHeight), ControlBoxes(),
+        {description_.Bounds.Width, description_.Bounds.Height},
+        [&](std::string_view text, int pixelSize) {
+            return TextExtent(Wide(std::string(text)), FontOfSize(label.Font, pixelSize));
+        });
+    label.Bounds = RectOf(fitted.Bounds);
+    label.ShownFont = FontOfSize(label.Font, fitted.PixelSize);
+    label.Shown.clear();
+    for (std::size_t index = 0; index < fitted.Lines.size(); ++index)
+        label.Shown += (index > 0 ? L"\n" : L"") + Wide(fitted.Lines[index]);
+}
+
+HFONT TForm::FontOfSize(HFONT font, int pixelSize) {
+    LOGFONTW described{};
+    GetObjectW(font, sizeof described, &described);
+    if (std::abs(described.lfHeight) == pixelSize) return font;
+    HFONT& sized = sizedFonts_[{font, pixelSize}];
+    if (sized == nullptr) sized = CreateFontOfSize(font, pixelSize);
+    return sized;
+}
+
+std::vector<Box> TForm::ControlBoxes() const {
+    std::vector<Box> boxes;
+    for (const auto& [name, control] : controls_) {
+        RECT bounds{};
+        GetWindowRect(control, &bounds);
+        MapWindowPoints(nullptr, handle_, reinterpret_cast<POINT*>(&bounds), 2);
+        boxes.push_back(BoxOf(bounds));
+    }
+    return boxes;
 }
 
 bool TForm::IsChecked(std::string_view radioButton) const {

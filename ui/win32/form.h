@@ -29,6 +29,10 @@ struct TGraphicControl {
     RECT Bounds{};
     std::wstring Caption;
     HFONT Font = nullptr;
+    // The caption as painted: broken into lines and in a smaller font where
+    // it would not fit its room whole (see FitCaption).
+    std::wstring Shown;
+    HFONT ShownFont = nullptr;
     COLORREF Colour = 0;
     // The part of the picture decoded so far (see picture_part.h), and the
     // stored picture while the window could still show more of it.
@@ -74,18 +78,23 @@ private:
     bool HandleCommand(WPARAM wParam, LPARAM lParam);
     bool HandleControlKey(WPARAM key, HWND control);
     void HandleActivation(WPARAM wParam);
-    LRESULT ControlColours(UINT message, HDC context, HWND control);
+    LRESULT ControlColours(HDC context, HWND control);
     std::optional<LRESULT> CustomDraw(const NMHDR& header);
 
+    // Making the window (form_builder.cpp).
     void RegisterAndCreate(HINSTANCE instance);
     void CreateComponents(HINSTANCE instance);
     void CreateGraphic(HINSTANCE instance, const ComponentDescription& component, HFONT font);
     void CreateControl(HINSTANCE instance, const ComponentDescription& component, HFONT font);
     void ApplyTabOrder();
+
     void RevealPictures(Extent clientArea);
     void Paint(HDC target, const RECT& area);
     void PaintPicture(HDC target, HDC memory, const TGraphicControl& picture, const RECT& area);
     void PaintCaption(HDC memory, const TGraphicControl& label);
+    void FitCaptionShown(TGraphicControl& label, const std::string& caption);
+    HFONT FontOfSize(HFONT font, int pixelSize);
+    std::vector<Box> ControlBoxes() const;
     COLORREF ControlTextColour(HWND control) const;
     std::string NameOf(HWND control) const;
 
@@ -104,9 +113,10 @@ private:
     COLORREF windowColour_ = 0;
     HBRUSH windowBrush_ = nullptr;
     HFONT defaultFont_ = nullptr;
-    int nextControlId_;
+    int nextControlId_ = 100;  // clear of IDOK and IDCANCEL, which the dialog keys send
     bool firstRadioButton_ = true;
     std::vector<HFONT> fonts_;
+    std::map<std::pair<HFONT, int>, HFONT> sizedFonts_;       // a font at another size, made once
     std::vector<std::unique_ptr<TGraphicControl>> graphics_;  // in stored (painting) order
     std::map<std::string, HWND, std::less<>> controls_;       // the system controls by name
     std::map<HWND, COLORREF> controlColours_;

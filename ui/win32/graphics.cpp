@@ -110,11 +110,8 @@ HFONT CreateDefaultControlFont() {
 }
 
 COLORREF ColourOf(std::optional<NamedColour> colour) {
-    if (colour == NamedColour::clWindow) return GetSysColor(COLOR_WINDOW);
-    if (colour)
-        if (const std::optional<RgbColour> value = FixedValueOf(*colour))
-            return RGB(value->Red, value->Green, value->Blue);
-    return GetSysColor(COLOR_WINDOWTEXT);
+    const RgbColour value = DesignedValueOf(colour.value_or(NamedColour::clDefault));
+    return RGB(value.Red, value.Green, value.Blue);
 }
 
 namespace {

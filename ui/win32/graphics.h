@@ -22,8 +22,8 @@ HFONT CreateDescribedFont(const FontDescription& font);
 // The font the toolkit gives a control without a font of its own.
 HFONT CreateDefaultControlFont();
 
-// A named colour: clWindow is the system window colour; clDefault (or
-// nothing stored) the system text colour.
+// A named colour as the window is drawn in it (see DesignedValueOf); nothing
+// stored is clDefault.
 COLORREF ColourOf(std::optional<NamedColour> colour);
 
 // A picture decoded in part: the pixels of Part, a box in the picture's own

@@ -42,6 +42,14 @@ TEST(NamedColours, FixedOnesAreThePrimariesSystemOnesAreAskedFor) {
     }
 }
 
+// Whatever the desktop's colours: white window, black text, as on the system
+// the window was designed on.
+TEST(NamedColours, TheWindowIsDrawnInItsDesignedColours) {
+    EXPECT_EQ(DesignedValueOf(NamedColour::clWindow), (RgbColour{255, 255, 255}));
+    EXPECT_EQ(DesignedValueOf(NamedColour::clDefault), (RgbColour{0, 0, 0}));
+    EXPECT_EQ(DesignedValueOf(NamedColour::clLime), (RgbColour{0, 255, 0}));
+}
+
 TEST(FontFaces, StoredFaceElseWithoutTheMarkElseItsStandIn) {
     struct Case {
         const char* What;
@@ -98,7 +106,7 @@ TEST(ComponentLayout, EachKindSizedAndFilledByItsRule) {
         {RadioButton, false, false, "Zlote", {10, 20, 55, 17}, WindowColour, false},
         {RadioButton, false, false, "", {10, 20, 55, 17}, WindowColour, false},
         {Edit, false, false, "100", {10, 20, 30, 17}, WindowColour, false},
-        {Button, true, false, "Prepocitaj", {10, 20, 30, 40}, ButtonFace, false},
+        {Button, true, false, "Prepocitaj", {10, 20, 55, 40}, ButtonFace, false},  // grown across
         {Picture, true, false, "x", {10, 20, 30, 40}, PictureItShows, true},
     };
     for (const Case& each : cases) {
@@ -113,6 +121,92 @@ TEST(ComponentLayout, EachKindSizedAndFilledByItsRule) {
                   each.Expected);
         EXPECT_EQ(FillOf(component), each.Fill);
         EXPECT_EQ(IsPaintedBeneathControls(each.Kind), each.PaintedBeneath);
+    }
+}
+
+TEST(ComponentLayout, PushButtonGrowsFromItsCornerOnlyWhereItsCaptionNeedsIt) {
+    struct Case {
+        const char* What;
+        Extent Needs;
+        Box Expected;  // from the stored {72, 298, 75, 25}
+    };
+    const Case cases[] = {
+        {"the designed font: as stored", {60, 20}, {72, 298, 75, 25}},
+        {"exactly the stored box", {75, 25}, {72, 298, 75, 25}},
+        {"a wider caption", {96, 22}, {72, 298, 96, 25}},
+        {"a larger font", {110, 31}, {72, 298, 110, 31}},
+    };
+    ComponentDescription button;
+    button.Kind = ComponentKind::Button;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.What);
+        EXPECT_EQ(SizedBox(button, {72, 298, 75, 25}, "Prepocitaj", [&] { return each.Needs; }),
+                  each.Expected);
+    }
+}
+
+// The room of the window's two self-sizing labels among its controls as
+// designed (and with the button grown by a larger font): the result's
+// stops at CZK and at the button, the warning's at the window's edge and
+// at Libra.
+TEST(ComponentLayout, CaptionRoomEndsAtTheNearestControlOrTheEdge) {
+    const std::vector<Box> designed{{392, 160, 90, 37}, {396, 294, 96, 37}, {396, 100, 86, 37},
+                                    {396, 224, 79, 37}, {72, 160, 80, 23},  {72, 298, 75, 25}};
+    std::vector<Box> largerFont = designed;
+    largerFont.back() = {72, 298, 110, 31};
+    const Extent client{622, 441};
+    EXPECT_EQ(CaptionRoom({76, 213, 1, 1}, 36, designed, client), (Box{76, 213, 320, 85}));
+    EXPECT_EQ(CaptionRoom({76, 213, 1, 1}, 36, largerFont, client), (Box{76, 213, 320, 85}));
+    EXPECT_EQ(CaptionRoom({415, 56, 37, 36}, 36, designed, client), (Box{415, 56, 207, 44}));
+    // A line level with Zlote stops four pixels left of CZK; the edit below
+    // ends the room.
+    EXPECT_EQ(CaptionRoom({76, 150, 1, 1}, 36, designed, client), (Box{76, 150, 316, 10}));
+    EXPECT_EQ(CaptionRoom({0, 0, 1, 1}, 36, {}, client), (Box{0, 0, 622, 441}));
+}
+
+// A stand-in face: each letter (size + 1) / 2 wide, each line size + 4 high.
+Extent MeasureStandIn(std::string_view text, int pixelSize) {
+    int longest = 0;
+    int lines = 1;
+    int letters = 0;
+    for (const char each : text) {
+        if (each == '\n') {
+            ++lines;
+            letters = 0;
+        } else if ((static_cast<unsigned char>(each) & 0xC0) != 0x80) {
+            // the first byte of a UTF-8 character
+            longest = std::max(longest, ++letters);
+        }
+    }
+    return {longest * ((pixelSize + 1) / 2), lines * (pixelSize + 4)};
+}
+
+TEST(ComponentLayout, CaptionFitsItsRoomWholeAsDesignedElseBrokenElseSmaller) {
+    struct Case {
+        const char* What;
+        const char* Caption;
+        Box Room;
+        FittedCaption Expected;  // at 20 pixels designed: letters 10 wide, lines 24 high
+    };
+    const Case cases[] = {
+        {"fits: as designed", "100 € su 431.8 Zlote", {5, 7, 200, 24},
+         {{5, 7, 200, 24}, 20, {"100 € su 431.8 Zlote"}}},
+        {"too wide: broken at spaces", "abcd efgh ijkl", {5, 7, 100, 60},
+         {{5, 7, 90, 48}, 20, {"abcd efgh", "ijkl"}}},
+        {"too wide, and two lines too high: smaller, on one line", "abcd efgh ijkl",
+         {5, 7, 100, 30}, {{5, 7, 98, 18}, 14, {"abcd efgh ijkl"}}},
+        {"a word as wide as the room", "abcdefghij klm", {5, 7, 100, 48},
+         {{5, 7, 100, 48}, 20, {"abcdefghij", "klm"}}},
+        {"fits at no size: as designed", "abcdefghijklmnop", {5, 7, 10, 5},
+         {{5, 7, 160, 24}, 20, {"abcdefghijklmnop"}}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.What);
+        const FittedCaption fitted =
+            FitCaption({5, 7, 1, 1}, each.Caption, 20, each.Room, MeasureStandIn);
+        EXPECT_EQ(fitted.Bounds, each.Expected.Bounds);
+        EXPECT_EQ(fitted.PixelSize, each.Expected.PixelSize);
+        EXPECT_EQ(fitted.Lines, each.Expected.Lines);
     }
 }
 

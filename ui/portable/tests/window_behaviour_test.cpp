@@ -310,7 +310,9 @@ TEST(WindowBehaviour, ComponentsSizedByKind) {
     EXPECT_EQ(toolkit.BoundsOf("RadioButton8"), (Box{396, 224, 50, 20}));
     // The stored width, 20 + 8 high.
     EXPECT_EQ(toolkit.BoundsOf("Edit1"), (Box{72, 160, 80, 28}));
-    EXPECT_EQ(toolkit.BoundsOf("Prepocitaj"), (Box{72, 298, 75, 25}));
+    // "Prepocitaj", 10 × 10 wide, needs more than the stored 75: grown from
+    // the stored corner, the stored height kept.
+    EXPECT_EQ(toolkit.BoundsOf("Prepocitaj"), (Box{72, 298, 100, 25}));
     EXPECT_EQ(toolkit.BoundsOf("Image1"), (Box{-744, 0, 1376, 992}));
     EXPECT_EQ(toolkit.BoundsOf("Label2"), (Box{415, 56, 20, 20}));  // "Na"
     EXPECT_EQ(toolkit.BoundsOf("Label3"), (Box{76, 213, 1, 1}));    // empty: as stored

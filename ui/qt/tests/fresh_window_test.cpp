@@ -58,7 +58,8 @@ private slots:
         QCOMPARE(window->windowTitle(), QString::fromStdString(stored.Caption));
         QCOMPARE(window->geometry(), RectOf(stored.Bounds));
         const QStringList installed = QFontDatabase::families();
-        const QColor systemText = QPalette().color(QPalette::WindowText);
+        const QColor designedText(
+            Qt::black);  // the "default" text colour the window was designed in
         QCOMPARE(window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(),
                  static_cast<qsizetype>(stored.Components.size()));
         for (const ComponentDescription& component : stored.Components) {
@@ -95,7 +96,8 @@ private slots:
             }
             if (component.Colour) {
                 const std::optional<RgbColour> fixed = FixedValueOf(*component.Colour);
-                const QColor expected = fixed ? QColor(fixed->Red, fixed->Green, fixed->Blue) : systemText;
+                const QColor expected =
+                    fixed ? QColor(fixed->Red, fixed->Green, fixed->Blue) : designedText;
                 QCOMPARE(widget->palette().color(QPalette::WindowText), expected);
             }
         }
@@ -160,7 +162,7 @@ private slots:
         const QImage picture(QStringLiteral(":/images/background.jpg"));
         QCOMPARE(picture.size(), QSize(1382, 877));
         const QImage shown = window->grab().toImage();
-        const QColor windowColour = QPalette().color(QPalette::Base);
+        const QColor windowColour(Qt::white);  // the designed window colour
         for (const QPoint point :
              {QPoint(0, 0), QPoint(300, 20), QPoint(621, 440), QPoint(200, 400)})
             QCOMPARE(shown.pixelColor(point), picture.pixelColor(point + QPoint(744, 0)));
@@ -172,16 +174,17 @@ private slots:
             QCOMPARE(shown.pixelColor(filled->geometry().bottomRight()), windowColour);
     }
 
-    // Picture at the bottom, labels over it, the controls over both.
+    // Picture at the bottom, labels over it, the controls over both; a
+    // result too long for the room beside the choices is broken, never
+    // covered.
     void stacking() {
         QCOMPARE(window->childAt(300, 400), window->Image1);
         QCOMPARE(window->childAt(window->Label4->geometry().center()), window->Label4);
+        QCOMPARE(window->childAt(window->RadioButton8->geometry().center()), window->RadioButton8);
         TypeChooseAndPress(*window, QStringLiteral("123456789"), window->RadioButton8);
         QCOMPARE(window->Label3->text(), FromUtf8(ExpectedResult("123456789", Czk)));
-        QVERIFY(window->Label3->geometry().right() > 400);
-        const QPoint overlap(400, window->RadioButton8->geometry().center().y());
-        QVERIFY(window->Label3->geometry().contains(overlap));
-        QCOMPARE(window->childAt(overlap), window->RadioButton8);
+        VerifyWhollyShown(*window, *window->Label3);
+        QCOMPARE(window->childAt(window->Label3->geometry().center()), window->Label3);
     }
 
     void nothingMovesOnResize() {
@@ -196,7 +199,7 @@ private slots:
         QCOMPARE(window->Image1->geometry(), RectOf(StoredDescription().Find("Image1")->Bounds));
         QCOMPARE(window->Image1->pixmap().size(), QSize(632, 877));
         const QImage shown = window->grab().toImage();
-        const QColor windowColour = QPalette().color(QPalette::Base);
+        const QColor windowColour(Qt::white);  // the designed window colour
         const QImage picture(QStringLiteral(":/images/background.jpg"));
         // The picture's box ends at x = 632: its column 1375 is the last shown.
         QCOMPARE(shown.pixelColor(631, 100), picture.pixelColor(1375, 100));

@@ -46,14 +46,45 @@ private slots:
         QCOMPARE(window->Edit1->text(), amount);
     }
 
-    // The result grows right and down from its place, on one line.
-    void resultLabelGrowsFromItsPlace() {
-        TypeChooseAndPress(*window, QStringLiteral("123456789"), window->RadioButton8);
+    // A short result grows right and down from its place, on one line in
+    // its designed font, as designed.
+    void shortResultAsDesigned() {
+        TypeChooseAndPress(*window, QStringLiteral("100"), window->RadioButton5);
         const QLabel* result = window->Label3;
         QCOMPARE(result->pos(), QPoint(76, 213));
+        QCOMPARE(result->font().pixelSize(), 29);
+        QVERIFY(!result->wordWrap());
         QVERIFY(result->width() >= result->fontMetrics().horizontalAdvance(result->text()));
         QVERIFY(result->height() >= result->fontMetrics().height());
         QVERIFY(result->height() < 2 * result->fontMetrics().lineSpacing());
+        VerifyWhollyShown(*window, *result);
+    }
+
+    // Every character of a result that does not fit beside the choices shows,
+    // up to the longest any amount gives: a sign, 15 digits, the separator and
+    // an exponent of three digits, on both sides, before " Dolarov".
+    void longResultShowsWhole_data() {
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("length");  // of the result, in characters
+        QTest::newRow("the longest")
+            << "-1.23456789012346E-307" << static_cast<int>(Dolar) << 22 + 6 + 22 + 8;
+        QTest::newRow("the longest in plain notation")
+            << "-0.0000123456789012346" << static_cast<int>(Dolar) << 58;
+        QTest::newRow("under CZK") << "12345.67" << static_cast<int>(Czk) << 0;
+        QTest::newRow("off the window's edge") << "1234567.89" << static_cast<int>(Dolar) << 0;
+        QTest::newRow("the largest")
+            << "-1.79769313486231E308" << static_cast<int>(Libra) << 21 + 6 + 21 + 6;
+    }
+    void longResultShowsWhole() {
+        QFETCH(QString, amount);
+        QFETCH(int, row);
+        QFETCH(int, length);
+        TypeChooseAndPress(*window, amount, Choice(row));
+        QVERIFY(window->Label3->text().startsWith(amount.section(QLatin1Char('E'), 0, 0).left(8)));
+        if (length != 0) QCOMPARE(window->Label3->text().size(), length);
+        QCOMPARE(window->Label3->pos(), QPoint(76, 213));
+        VerifyWhollyShown(*window, *window->Label3);
     }
 
     void warningGrowsFromItsPlace() {
@@ -63,6 +94,7 @@ private slots:
         QVERIFY(window->Label2->width() > designedWidth);
         QVERIFY(window->Label2->width() >=
                 window->Label2->fontMetrics().horizontalAdvance("Zadaj kladne"));
+        VerifyWhollyShown(*window, *window->Label2);
     }
 
     // A later non-negative amount takes the warning away again.

@@ -7,7 +7,9 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
+#include <algorithm>
 
 #include "expected_texts.h"
 
@@ -41,6 +43,47 @@ std::unique_ptr<TKalkulacka> OpenFreshWindow() {
     QApplication::setActiveWindow(window.get());
     if (!QTest::qWaitForWindowActive(window.get())) Fail("the window did not become active");
     return window;
+}
+
+QList<QWidget*> ControlsOf(const TKalkulacka& window) {
+    return {window.RadioButton5, window.RadioButton6, window.RadioButton7,
+            window.RadioButton8, window.Edit1,        window.Prepocitaj};
+}
+
+void VerifyWhollyShown(const TKalkulacka& window, const QLabel& label) {
+    const QString text = label.text();
+    const QFontMetrics metrics(label.font());
+    const int flags =
+        static_cast<int>(label.alignment()) | (label.wordWrap() ? Qt::TextWordWrap : 0);
+    const QRect laidOut = metrics.boundingRect(label.contentsRect(), flags, text);
+    QVERIFY2(label.rect().contains(laidOut),
+             qPrintable(QStringLiteral("%1 does not fit its box").arg(text)));
+    // The lines as the label breaks them, each with the ink of its last letter.
+    QStringList lines{text};
+    if (label.wordWrap()) {
+        lines.clear();
+        QTextLayout layout(text, label.font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(label.contentsRect().width());
+            lines.append(text.mid(line.textStart(), line.textLength()).trimmed());
+        }
+        layout.endLayout();
+    }
+    int inkRight = laidOut.right();
+    for (const QString& line : lines)
+        inkRight = std::max(inkRight, metrics.boundingRect(line).right());
+    const QRect shown(label.pos(), QSize(inkRight + 1, label.height()));
+    const QRect client(
+        QPoint(0, 0), QSize(window.Description().Bounds.Width, window.Description().Bounds.Height));
+    QVERIFY2(client.contains(shown),
+             qPrintable(QStringLiteral("%1 passes the window's edge").arg(text)));
+    for (const QWidget* control : ControlsOf(window))
+        QVERIFY2(!control->geometry().intersects(label.geometry()),
+                 qPrintable(control->objectName() + QStringLiteral(" covers ") + text));
 }
 
 void TypeAmount(TKalkulacka& window, const QString& amount) {

@@ -23,6 +23,15 @@ std::unique_ptr<TKalkulacka> OpenFreshWindow();
 // clicks Prepocitaj, all with mouse and key events.
 void TypeChooseAndPress(TKalkulacka& window, const QString& amount, QRadioButton* choice);
 
+// The controls of the window: what is drawn above the picture and the labels.
+QList<QWidget*> ControlsOf(const TKalkulacka& window);
+
+// Checks that every character of the label shows: its text as laid out in
+// its box, with the slant of the last letter on a line, lies inside the
+// window's stored client area, and no control covers any of the box. Fails
+// the test (check QTest::currentTestFailed) otherwise.
+void VerifyWhollyShown(const TKalkulacka& window, const QLabel& label);
+
 // Replaces the entry's text by typing.
 void TypeAmount(TKalkulacka& window, const QString& amount);
 

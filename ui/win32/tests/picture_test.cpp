@@ -15,8 +15,10 @@
 #include <vector>
 
 #include "application.h"
+#include "form_builder.h"
 #include "graphics.h"
 #include "unit1.h"
+#include "wide_text.h"
 
 using namespace kalkulacka;
 
@@ -197,6 +199,45 @@ TEST_F(PictureTest, SmallerWindowDecodesNothingMore) {
     EXPECT_EQ(DecodedSize(*window->Image1).Width, 622);
     EXPECT_EQ(DecodedSize(*window->Image1).Height, 441);
     EXPECT_GT(ExpectThePicture(Painted(window->Handle()), 622, 441), 200000);
+}
+
+// Every character of the longest result, and of the warning, shows: each
+// label's lines as painted lie in its box, the box in the client area as
+// stored, clear of every control.
+TEST_F(PictureTest, LongestResultAndWarningShowWhole) {
+    SetWindowTextW(window->Edit1, L"-1.23456789012346E-307");
+    SendMessageW(window->RadioButton6, BM_SETCHECK, BST_CHECKED, 0);
+    window->PrepocitajClick(nullptr);
+    ASSERT_EQ(window->Label3->Caption.size(), 22u + 6 + 22 + 8);
+    for (const TGraphicControl* label : {window->Label3, window->Label2}) {
+        const RECT& box = label->Bounds;
+        const Extent painted = TextExtent(label->Shown, label->ShownFont);
+        EXPECT_LE(painted.Width, box.right - box.left);
+        EXPECT_LE(painted.Height, box.bottom - box.top);
+        EXPECT_GE(box.left, 0);
+        EXPECT_LE(box.right, 622);
+        EXPECT_LE(box.bottom, 441);
+        for (HWND control : {window->RadioButton5, window->RadioButton6, window->RadioButton7,
+                             window->RadioButton8, window->Edit1, window->Prepocitaj}) {
+            RECT covered{};
+            GetWindowRect(control, &covered);
+            MapWindowPoints(nullptr, window->Handle(), reinterpret_cast<POINT*>(&covered), 2);
+            RECT shared{};
+            EXPECT_FALSE(IntersectRect(&shared, &covered, &box)) << Utf8(label->Caption);
+        }
+    }
+}
+
+// At the default font the push button's caption fits its stored box, which
+// it keeps.
+TEST_F(PictureTest, ButtonKeepsItsStoredBoxAtTheDefaultFont) {
+    RECT button{};
+    GetWindowRect(window->Prepocitaj, &button);
+    MapWindowPoints(nullptr, window->Handle(), reinterpret_cast<POINT*>(&button), 2);
+    EXPECT_EQ(button.left, 72);
+    EXPECT_EQ(button.top, 298);
+    EXPECT_EQ(button.right - button.left, 75);
+    EXPECT_EQ(button.bottom - button.top, 25);
 }
 
 }  // namespace
