@@ -5,7 +5,8 @@
 # - an install folder other than one of its own directly in Program Files
 #   (the root of a drive, a folder holding another program's files, a path
 #   leading out of Program Files, Program Files itself): exit code 4, nothing
-#   made; a new folder in Program Files under another name is taken;
+#   made; chosen on the folder page, a message, and the page stays; a new
+#   folder in Program Files under another name is taken;
 # - a hundred Kalkulacka-N.tmp left in Program Files by killed runs, all but
 #   one of them old: the old ones are swept away, the recent one is left
 #   alone, and the install goes on;
@@ -47,6 +48,7 @@ case $(od -An -t x2 -j $((pe_offset + 4)) -N 2 "$setup" | tr -d ' ') in
 esac
 
 absent() { [ ! -e "$1" ]; }
+absent_window() { ! xdotool search --onlyvisible --name . 2>/dev/null | grep -qx "$1"; }
 copy_runs() {
   local pid
   for pid in $(pgrep -f 'Kalkulacka-[0-9]+\.tmp\\uninstall\.exe'); do
@@ -140,6 +142,24 @@ for refused in 'C:\Kalkulacka' 'C:\Program Files\Common Files' 'C:\Program Files
   unchanged "a silent install into $refused"
 done
 echo "ok   refused, exit code 4, nothing made: the root of a drive, a folder with another program's files, a path leading out of Program Files, Program Files itself"
+# Interactively: the folder page says so and stays; nothing is made.
+start_interactive_install
+eval "$(xdotool getwindowgeometry --shell "$page")"
+# The folder's field, below the page's text.
+point_at $((X + WIDTH * 3 / 8)) $((Y + 98))
+xdotool click --repeat 3 1
+xdotool key ctrl+a BackSpace
+xdotool type --delay 30 'C:\Kalkulacka'
+press_in_window "$page" Return  # Install
+box=$(window_of "$setup_pid" "Kalkulacka Setup" "$page")
+press_in_window "$box" Return  # OK
+wait_until 120 "the message went" absent_window "$box"
+running "$setup_pid" || fail "the installer ended when it refused the folder"
+other_window "Kalkulacka Setup: Installation Folder" none >/dev/null || fail "the folder page did not stay"
+press_in_window "$page" Escape  # Cancel
+wait_for_end 180 "$setup_pid" code "the installer, cancelled on its folder page"
+unchanged "an install into C:\Kalkulacka, chosen on the folder page"
+echo "ok   refused on the folder page: a message, the page stays, nothing made"
 install_raw /S '/D=C:\Program Files\Calc'
 [ "$code" = 0 ] || fail "a silent install into C:\\Program Files\\Calc ended with exit code $code"
 cmp -s "$built_program" "$program_files/Calc/kalkulacka.exe" || fail "no kalkulacka.exe as built in Program Files\\Calc"
