@@ -34,39 +34,87 @@
   !define STARTUPINFO_SIZE 68
 !endif
 
-; PrivatePluginsFolder, first in .onInit, before any plug-in call: makes
-; ${PROGRAM_FILES}\Kalkulacka-N.tmp with the first N that names nothing
-; (an existing folder or file is never used), makes it $PLUGINSDIR and
-; gives it PRIVATE_RIGHTS. The folder is made with NSIS's own CreateDirectory,
-; as no plug-in can run yet; in Program Files no one but an administrator
-; could have made it or write into it. If it cannot be made, ends with exit
-; code 3, nothing changed. Uses $0-$3.
+; PrivatePluginsFolder, first in .onInit, before any plug-in call: claims
+; ${PROGRAM_FILES}\Kalkulacka-N.tmp in one step, makes it $PLUGINSDIR and
+; gives it PRIVATE_RIGHTS. No plug-in can run yet, and NSIS's
+; CreateDirectory succeeds on a folder that is already there, so the claim
+; takes three of NSIS's own steps: Windows makes a file of a new name in
+; Program Files (GetTempFileName never opens an existing one), a folder is
+; made under that name with ".d" added (no other run can use the name while
+; the file exists), and that folder is renamed to the first Kalkulacka-N.tmp
+; that names nothing (a rename fails when its target exists, so two runs
+; never share one). Before that, what killed runs left is swept away
+; (SweepLeftovers). If no folder can be made, ends with exit code 3, nothing
+; changed. Uses $0-$3 and $5-$9.
 !macro PrivatePluginsFolder
+  ClearErrors
+  GetTempFileName $3 "${PROGRAM_FILES}"
+  IfErrors private_plugins_no_claim
+  StrCmp $3 "" private_plugins_no_claim
+  !insertmacro SweepLeftovers
+  ClearErrors
+  CreateDirectory "$3.d"
+  IfErrors private_plugins_failed
   StrCpy $0 0
   private_plugins_next:
     IntOp $0 $0 + 1
     IntCmp $0 ${PRIVATE_TRIES} 0 0 private_plugins_failed
     StrCpy $1 "${PROGRAM_FILES}\Kalkulacka-$0.tmp"
-    IfFileExists "$1" private_plugins_next
     ClearErrors
-    CreateDirectory "$1"
-    IfErrors private_plugins_failed
+    Rename "$3.d" "$1"
+    IfErrors private_plugins_next
+  Delete "$3"
   UnsafeStrCpy $PLUGINSDIR "$1"
   ; Its rights, now that the System plug-in can run: the folder's own, not
   ; Program Files', and given to what it already holds.
   System::Call 'advapi32::ConvertStringSecurityDescriptorToSecurityDescriptorW(w "${PRIVATE_RIGHTS}", i 1, *p .r0, p 0) i .r2'
   IntCmp $2 0 private_plugins_failed
-  System::Call 'advapi32::GetSecurityDescriptorDacl(p r0, *i 0, *p .r3, *i 0) i .r2'
+  System::Call 'advapi32::GetSecurityDescriptorDacl(p r0, *i 0, *p .r5, *i 0) i .r2'
   IntCmp $2 0 private_plugins_failed
   ; SE_FILE_OBJECT; DACL_SECURITY_INFORMATION | PROTECTED_DACL_SECURITY_INFORMATION
-  System::Call 'advapi32::SetNamedSecurityInfoW(w r1, i 1, i 0x80000004, p 0, p 0, p r3, p 0) i .r2'
+  System::Call 'advapi32::SetNamedSecurityInfoW(w r1, i 1, i 0x80000004, p 0, p 0, p r5, p 0) i .r2'
   System::Call 'kernel32::LocalFree(p r0)'
   IntCmp $2 0 private_plugins_done
   private_plugins_failed:
+    RMDir "$3.d"
+    Delete "$3"
+  private_plugins_no_claim:
     MessageBox MB_OK|MB_ICONSTOP "Could not make a private folder in ${PROGRAM_FILES}. Nothing was changed." /SD IDOK
     SetErrorLevel 3
     Quit
   private_plugins_done:
+!macroend
+
+; SweepLeftovers, within PrivatePluginsFolder, once the file $3 is made: a
+; run that was killed leaves its Kalkulacka-N.tmp behind, and a hundred of
+; them would stop every later run. Each one last written about an hour or
+; more before $3 was made (the high words of their file times 9 or more
+; apart: 2^32 * 9 * 100 ns is 64 minutes) is renamed away to a name of this
+; run's own ($3 with ".old-N" added; on Windows the rename fails while a
+; program in it runs or a file in it is open), then deleted. Only
+; administrators could have made them. Uses $5-$9.
+!define LEFTOVER_AGE_HIGH 9
+!macro SweepLeftovers
+  ClearErrors
+  GetFileTime "$3" $5 $6
+  IfErrors sweep_done
+  IntOp $5 $5 - ${LEFTOVER_AGE_HIGH}
+  StrCpy $6 0
+  sweep_next:
+    IntOp $6 $6 + 1
+    IntCmp $6 ${PRIVATE_TRIES} 0 0 sweep_done
+    StrCpy $7 "${PROGRAM_FILES}\Kalkulacka-$6.tmp"
+    IfFileExists "$7\*.*" 0 sweep_next
+    ClearErrors
+    GetFileTime "$7" $8 $9
+    IfErrors sweep_next
+    IntCmpU $8 $5 0 0 sweep_next
+    ClearErrors
+    Rename "$7" "$3.old-$6"
+    IfErrors sweep_next
+    RMDir /r "$3.old-$6"
+    Goto sweep_next
+  sweep_done:
 !macroend
 
 ; MakePrivateFolder OUT: makes ${PROGRAM_FILES}\Kalkulacka-N.tmp with

@@ -34,27 +34,34 @@
 ; copy inherits it). An install waits for it to go: 30 s, then it asks
 ; (Retry, Cancel; silently Cancel): on Cancel it ends with exit code 2,
 ; nothing changed. So a new install's files are never the old uninstall's.
+; Only "not found" means no uninstall runs: any other failure to open it
+; (another user's, or an object of another kind under the name) counts as
+; one running. Uses $0-$2.
 !define UNINSTALLING_MUTEX "Global\Kalkulacka.Uninstalling"
 !define UNINSTALLING_TEXT "Kalkulacka is being uninstalled. Wait for the uninstall to end, then choose Retry."
 !define UNINSTALLING_WAIT 300  ; times 100 ms
 !macro WhileUninstalling
+  !ifndef WHILE_UNINSTALLING_ID
+    !define WHILE_UNINSTALLING_ID 0
+  !endif
+  !define /redef /math WHILE_UNINSTALLING_ID ${WHILE_UNINSTALLING_ID} + 1
   StrCpy $2 0
-  while_uninstalling_retry:
+  while_uninstalling_retry_${WHILE_UNINSTALLING_ID}:
     System::Call 'kernel32::OpenMutexW(i 0x00100000, i 0, w "${UNINSTALLING_MUTEX}") p .r0 ?e'
     Pop $1
-    StrCmp $0 0 0 while_uninstalling_busy
-    StrCmp $1 5 while_uninstalling_busy while_uninstalling_done  ; ERROR_ACCESS_DENIED
-  while_uninstalling_busy:
+    StrCmp $0 0 0 while_uninstalling_busy_${WHILE_UNINSTALLING_ID}
+    StrCmp $1 2 while_uninstalling_done_${WHILE_UNINSTALLING_ID}  ; ERROR_FILE_NOT_FOUND
+  while_uninstalling_busy_${WHILE_UNINSTALLING_ID}:
     StrCmp $0 0 +2
       System::Call 'kernel32::CloseHandle(p r0)'
     IntOp $2 $2 + 1
-    IntCmp $2 ${UNINSTALLING_WAIT} while_uninstalling_ask 0 while_uninstalling_ask
+    IntCmp $2 ${UNINSTALLING_WAIT} while_uninstalling_ask_${WHILE_UNINSTALLING_ID} 0 while_uninstalling_ask_${WHILE_UNINSTALLING_ID}
     Sleep 100
-    Goto while_uninstalling_retry
-  while_uninstalling_ask:
+    Goto while_uninstalling_retry_${WHILE_UNINSTALLING_ID}
+  while_uninstalling_ask_${WHILE_UNINSTALLING_ID}:
     StrCpy $2 0
-    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "${UNINSTALLING_TEXT}" /SD IDCANCEL IDRETRY while_uninstalling_retry
+    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "${UNINSTALLING_TEXT}" /SD IDCANCEL IDRETRY while_uninstalling_retry_${WHILE_UNINSTALLING_ID}
     SetErrorLevel 2
     Quit
-  while_uninstalling_done:
+  while_uninstalling_done_${WHILE_UNINSTALLING_ID}:
 !macroend

@@ -1,15 +1,17 @@
 ; SPDX-License-Identifier: MIT
 ; The uninstaller of Kalkulacka, uninstall.exe, which the installer puts
 ; beside kalkulacka.exe.
-; makensis -DVERSION=1.0.1 -DICON=kalkulacka.ico -DRUNNING_MUTEX=name [-DWIN64]
+; makensis -DVERSION=1.0.2 -DICON=kalkulacka.ico -DRUNNING_MUTEX=name [-DWIN64]
 ;          -DOUTPUT=uninstall.exe uninstall.nsi
 ; A program of its own rather than one NSIS writes with WriteUninstaller:
 ; those copy themselves to the temporary folder, start the copy and end at
 ; once with exit code 0, whatever the copy then does. This one runs where it
 ; is started, so its exit code is the uninstall's: 0 when Kalkulacka is
-; removed; 2 when it runs (nothing is changed) or the user cancels; 3 when
-; no private folder could be made (nothing is changed). /S uninstalls without
-; a question.
+; removed; 1 when Kalkulacka is removed but something is left (the shortcut,
+; the Add/Remove Programs entry, or the uninstaller's own file and folder,
+; named in its details); 2 when it runs or an uninstall is already going on
+; (nothing is changed) or the user cancels; 3 when no private folder could be
+; made (nothing is changed). /S uninstalls without a question.
 ;
 ; An uninstall removes all of Kalkulacka or nothing: Kalkulacka is looked for
 ; again right before the first deletion, and its program file goes first;
@@ -24,17 +26,18 @@
 ; the file at its path is still the one the handle holds) and the install
 ; folder if that is then empty. The copy and its folder go when Windows next
 ; starts. If no copy can be started, or it cannot wait, the uninstaller's
-; file and the folder go when Windows next starts.
+; file and the folder stay: nothing is left to the next start of Windows by
+; a path that a later install may by then own.
 ; The copy's command line (not for users):
 ;   uninstall.exe /S /remove-after=PROCESS /file-handle=FILE /file=PATH [/wait=MS]
 ; /wait= gives the copy a time limit (tests); on reaching it, the file and
-; the folder are left to the next start of Windows. The uninstaller passes
+; the folder stay. The uninstaller passes
 ; its own /wait= on to its copy.
 Unicode true
 !ifdef WIN64
   Target amd64-unicode
 !endif
-SetCompressor /SOLID lzma
+SetCompressor lzma
 ManifestDPIAware false
 RequestExecutionLevel admin
 
@@ -86,8 +89,9 @@ FunctionEnd
 ; RemoveAfter, the copy's one task: once the process $R1 (a handle) has
 ; ended, deletes the file $R3 if it is still the file the handle $R2 holds,
 ; and its folder if that is then empty; then leaves its own file and folder
-; to be deleted when Windows next starts, and ends: exit code 0 once the
-; file is deleted, 1 if it was not.
+; (a private folder, which no later install owns) to be deleted when Windows
+; next starts, and ends: exit code 0 once the file is deleted, 1 if it was
+; not (then the file and the folder stay).
 Function RemoveAfter
   StrCmp $Wait "" 0 +2
     StrCpy $Wait -1  ; INFINITE
@@ -96,10 +100,8 @@ Function RemoveAfter
   System::Call 'kernel32::WaitForSingleObject(p R1, i $Wait) i .r0'
   System::Call 'kernel32::CloseHandle(p R1)'
   StrCmp $0 0 ended  ; WAIT_OBJECT_0
-    ; Still running at the time limit, or no wait: the next start of Windows.
+    ; Still running at the time limit, or no wait: the file stays.
     System::Call 'kernel32::CloseHandle(p R2)'
-    Delete /REBOOTOK "$R3"
-    RMDir /REBOOTOK "$R4"
     Goto own
   ended:
   ; The file at the path, not through a link at it: DELETE and
@@ -122,11 +124,8 @@ Function RemoveAfter
   StrCmp $8 $R7 0 free
   ; FileDispositionInfo: deleted once the handles are closed.
   System::Call 'kernel32::SetFileInformationByHandle(p r1, i 4, *i 1, i 1) i .r4'
-  StrCpy $R5 0
-  IntCmp $4 0 0 free free
-    ; Ours, but it cannot go now: when Windows next starts.
-    Delete /REBOOTOK "$R3"
-    RMDir /REBOOTOK "$R4"
+  IntCmp $4 0 free
+    StrCpy $R5 0
   free:
   System::Free $2
   System::Free $3
@@ -206,10 +205,22 @@ FunctionEnd
 
 Section "-Remove Kalkulacka"
   SetShellVarContext all
-  ; From here until its copy is done, an install waits (running.nsh).
+  ; From here until its copy is done, an install waits (running.nsh). One
+  ; that is already there (an uninstall going on, or an object of another
+  ; kind under the name) means busy, as for an install.
+  make_mutex:
   System::Call '*${SECURITY_ATTRIBUTES_INHERIT} p .r2'
-  System::Call 'kernel32::CreateMutexW(p r2, i 0, w "${UNINSTALLING_MUTEX}") p .r0'
+  System::Call 'kernel32::CreateMutexW(p r2, i 0, w "${UNINSTALLING_MUTEX}") p .r0 ?e'
+  Pop $1
   System::Free $2
+  StrCmp $0 0 uninstalling
+  StrCmp $1 183 0 mutex_made  ; ERROR_ALREADY_EXISTS
+    System::Call 'kernel32::CloseHandle(p r0)'
+  uninstalling:
+    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "${UNINSTALLING_TEXT}" /SD IDCANCEL IDRETRY make_mutex
+    SetErrorLevel 2
+    Quit
+  mutex_made:
   ; Kalkulacka may have been started while the question was open: then as
   ; at the start. The program file goes first; if it cannot (in use), nothing
   ; has changed, and the uninstall asks again or ends with exit code 2.
@@ -229,8 +240,7 @@ Section "-Remove Kalkulacka"
     DetailPrint "Could not remove the shortcut or the Add/Remove Programs entry."
     SetErrorLevel 1
   Call StartCopy
-  IfErrors 0 +4
-    DetailPrint "Kalkulacka's folder will be removed when Windows next starts."
-    Delete /REBOOTOK "$EXEPATH"
-    RMDir /REBOOTOK "$INSTDIR"
+  IfErrors 0 +3
+    DetailPrint "Could not remove $EXEPATH: delete the folder $INSTDIR."
+    SetErrorLevel 1
 SectionEnd

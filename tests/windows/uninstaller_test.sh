@@ -12,7 +12,8 @@
 #   with exit code 2.
 # - Close pressed late: with no time limit the folder still goes at once;
 #   with the copy's time limit cut to 1 s (/wait=) and Close pressed after it
-#   ran out, at the next start of Windows.
+#   ran out, uninstall.exe and the folder stay, and nothing of a new install
+#   made there goes at the next start of Windows.
 # - An install right after the uninstall: the new install's files stay.
 # MARK.dll leaves NAME.loaded beside itself when loaded; PROBE.exe, planted,
 # leaves NAME.ran; "PROBE.exe hold FILE RELEASE" holds FILE open.
@@ -218,10 +219,13 @@ close_page
 [ "$code" = 0 ] || fail "the uninstall, closed after the copy's time limit, ended with exit code $code"
 all_gone "the uninstall, closed after the copy's time limit,"
 [ -e "$folder/uninstall.exe" ] || fail "uninstall.exe went while the uninstaller ran"
+# A new install there before Windows next starts: all of it stays then.
+run_under_wine "$setup" /S || fail "the install after the copy's time limit ended with exit code $?"
 run_under_wine wineboot -r >/dev/null 2>&1 || fail "wineboot -r failed"
-[ ! -e "$folder" ] || fail "after a restart $folder is left: $(find "$folder" | tr '\n' ' ')"
+cmp -s "$folder/uninstall.exe" "$work/uninstall.exe" || fail "the install made before a restart lost its uninstall.exe at the restart"
+[ -f "$folder/kalkulacka.exe" ] || fail "the install made before a restart lost kalkulacka.exe at the restart"
 [ -z "$(private_folders)" ] || fail "after a restart private folders are left: $(private_folders | tr '\n' ' ')"
-echo "ok   Close pressed after the copy's time limit: the folder goes when Windows next starts"
+echo "ok   Close pressed after the copy's time limit: uninstall.exe stays, and a new install there keeps all its files over a restart"
 
 # --- An install right after the uninstall
 fresh_install
