@@ -160,7 +160,8 @@ stop_process() {
 # killed and every mount made in there goes with the namespace: a stage run
 # this way leaves no process to hold a lock or a file, and no mount, behind.
 # (The first process of a PID namespace takes no signal it does not catch,
-# and unshare passes none on: the chain ends with SIGKILL from the parent.)
+# and unshare passes none on: the chain ends with SIGKILL from the parent.
+# A change of user clears that signal: COMMAND leaves it to a child.)
 # Needs root.
 in_own_namespaces() {
     setpriv --pdeathsig KILL unshare --pid --mount --fork --kill-child --mount-proc "$@" &

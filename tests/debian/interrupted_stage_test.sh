@@ -16,34 +16,27 @@ suite=${1:-trixie}
 cache=${KALKULACKA_DEBIAN_ROOT_CACHE:-/var/cache/kalkulacka/debian-root}
 [ "$(id -u)" -eq 0 ] || fail "the stage on another Debian release needs root"
 
-# in_cache_root PID: the process runs in a root under the cache (its root
-# folder is there).
-in_cache_root() {
-    local root
-    root=$(readlink "/proc/$1/root" 2>/dev/null) || return 1
-    [[ $root == "$cache"/* ]]
+# The stage's roots (another test may use other roots of the cache).
+roots=$cache/$suite-native-
+# in_stage_roots [FIND_TEST...]: prints the process ids, with a root folder
+# in one of the stage's roots, of the processes that pass the tests of find
+# (run on their /proc/PID/root link, which is owned by the process's user).
+in_stage_roots() {
+    find /proc/[0-9]*/root -maxdepth 0 -lname "$roots*" "$@" 2>/dev/null | cut -d/ -f3
 }
-# leftovers: prints every process in a root under the cache and every mount
-# under the cache; status 0 if there is none.
+# leftovers: prints every process in one of the stage's roots and every mount
+# under them; status 0 if there is none.
 leftovers() {
     local process found=1
-    for process in /proc/[0-9]*; do
-        if in_cache_root "${process#/proc/}"; then
-            echo "process ${process#/proc/}: $(tr '\0' ' ' <"$process/cmdline" 2>/dev/null)"
-            found=0
-        fi
+    for process in $(in_stage_roots); do
+        echo "process $process: $(tr '\0' ' ' <"/proc/$process/cmdline" 2>/dev/null)"
+        found=0
     done
-    if findmnt -rn -o TARGET | grep "^$cache/"; then found=0; fi
+    if findmnt -rn -o TARGET | grep "^$roots"; then found=0; fi
     [ "$found" = 1 ]
 }
 # building: some process of the stage's unprivileged user runs in the root.
-building() {
-    local process
-    for process in /proc/[0-9]*; do
-        in_cache_root "${process#/proc/}" && [ "$(stat -c %u "$process")" != 0 ] && return 0
-    done
-    return 1
-}
+building() { [ -n "$(in_stage_roots ! -uid 0)" ]; }
 
 leftovers >/dev/null || fail "processes or mounts of an earlier stage are still there: $(leftovers)"
 log=$(mktemp /tmp/kalkulacka-interrupted-stage.XXXXXX)
@@ -64,7 +57,7 @@ tail -n 5 "$log"
 if ! poll 30 leftovers >/dev/null; then
     fail "the killed stage left behind: $(leftovers)"
 fi
-echo "ok   no process in a root of $cache, no mount under it"
+echo "ok   no process in the stage's roots ($roots*), no mount under them"
 for lock in "$cache/$suite-native-stage.lock" "$cache/$suite-native.lock"; do
     flock --nonblock "$lock" true || fail "the lock $lock is still held"
 done

@@ -89,8 +89,10 @@ ln -s /proc/self/fd/2 "$root/dev/stderr"
 mount -t tmpfs -o mode=1777 tmpfs "$root/tmp"
 mount -t tmpfs -o mode=755 tmpfs "$root/run"
 mount --bind "$compiler_cache" "$root/$home/.ccache"
-# The network namespace: only its loopback.
+# The network namespace: only its loopback. Not exec: this process, the
+# first of the stage's PID namespace, keeps root's credentials, as a change
+# of user would clear the signal that ends it with its parent.
 # shellcheck disable=SC2016 # expanded by the inner shell
-exec unshare --net sh -c 'ip link set lo up 2>/dev/null || true
+unshare --net sh -c 'ip link set lo up 2>/dev/null || true
     exec chroot --userspec="$2:$3" "$1" env -i PATH=/usr/local/bin:/usr/bin:/bin HOME="/$4" USER="$5" \
         LOGNAME="$5" LANG=C.UTF-8 bash -c "$6"' _ "$root" "$uid" "$gid" "$home" "$user" "$stage"

@@ -149,8 +149,9 @@ report_has_ok() {
   texts=$(ask_probe texts kalkulacka 2>/dev/null) || true
   grep -qxF '&OK' <<<"$texts"
 }
-# Its 32767 letters take their time on a busy machine and in the guest.
-poll 120 report_has_ok || true
+# Its 32767 letters take their time: on a busy machine the test guest was
+# still painting the box 120 s after the press.
+poll 400 report_has_ok || true
 grep -qxF "$message" <<<"$texts" || fail "long report: the message is not there whole"
 grep -qxF "$closing" <<<"$texts" || fail "long report: no closing lines among [${texts:0:300}]"
 grep -qxF '&OK' <<<"$texts" || fail "long report: no &OK button"
