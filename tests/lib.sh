@@ -153,6 +153,25 @@ stop_process() {
     wait "$1" 2>/dev/null || true
 }
 
+# in_own_namespaces COMMAND...: runs COMMAND as the first process of a PID
+# namespace and a mount namespace of its own (with its own /proc) and
+# returns its exit code. Whenever COMMAND ends, or this shell ends (normally,
+# failing, on a signal, even on SIGKILL), every process started in there is
+# killed and every mount made in there goes with the namespace: a stage run
+# this way leaves no process to hold a lock or a file, and no mount, behind.
+# (The first process of a PID namespace takes no signal it does not catch,
+# and unshare passes none on: the chain ends with SIGKILL from the parent.
+# A change of user clears that signal: COMMAND leaves it to a child.)
+# Needs root.
+in_own_namespaces() {
+    setpriv --pdeathsig KILL unshare --pid --mount --fork --kill-child --mount-proc "$@" &
+    local namespaces=$!
+    at_exit "kill -KILL $namespaces 2>/dev/null || true"
+    local status=0
+    wait "$namespaces" || status=$?
+    return "$status"
+}
+
 # start_private_x_server PID_VARIABLE [XVFB OPTIONS...]: starts Xvfb on the
 # first free display (Xvfb picks the number itself, so servers started side
 # by side never share one), with a 1920x1080 screen unless the options give
@@ -309,13 +328,27 @@ designed_box() {
     echo "$box"
 }
 
-# click_on_component CLIENT_X CLIENT_Y NAME: a click on the component NAME of
-# the calculator whose client area is at CLIENT_X,CLIENT_Y on the screen, 20
-# pixels in from its stored box's left edge and half-way down: on the entry,
-# on the button, on a radio button's mark or caption.
-click_on_component() {
-    local left top height
-    read -r left top _ height <<<"$(designed_box "$3")"
-    point_at $(($1 + left + 20)) $(($2 + top + height / 2))
+# control_box BOXES NAME: prints "LEFT TOP WIDTH HEIGHT" of the control NAME
+# from BOXES, lines "NAME LEFT TOP WIDTH HEIGHT" in which a measuring tool
+# gave the controls as they stand in the window (the Qt window's
+# kalkulacka_control_boxes, the Windows window probe's "boxes"): their sizes
+# follow the fonts, so no test takes them from the stored description.
+control_box() {
+    local box
+    box=$(awk -v name="$2" '$1 == name && NF == 5 { print $2, $3, $4, $5; exit }' <<<"$1")
+    [ -n "$box" ] || fail "no control $2 measured in the window"
+    echo "$box"
+}
+
+# click_on_control CLIENT_X CLIENT_Y BOXES NAME: a click on the control NAME
+# (its box from BOXES, see control_box) of the calculator whose client area is
+# at CLIENT_X,CLIENT_Y on the screen, 20 pixels in from its left edge (half-way
+# in, if it is narrower than 40) and half-way down: on the entry, on the
+# button, on a radio button's mark or caption.
+click_on_control() {
+    local box left top width height
+    box=$(control_box "$3" "$4") || exit 1
+    read -r left top width height <<<"$box"
+    point_at $(($1 + left + (width < 40 ? width / 2 : 20))) $(($2 + top + height / 2))
     xdotool click 1
 }

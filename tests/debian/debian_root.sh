@@ -9,7 +9,12 @@
 # changed: the same mirrors (a local one too), the same components. It is made
 # again only when its key changes: the suite, the set's packages, this script
 # or the mirrors. Older roots of the same suite and set are removed.
-# Needs root (debootstrap, chroot) and the debootstrap package.
+# Needs root (debootstrap, chroot) and the debootstrap package. One run at a
+# time makes a root of a suite and set (a lock held by this script alone);
+# debootstrap and the install run in PID and mount namespaces of their own
+# (in_own_namespaces, tests/lib.sh), so that, ended or killed at any point,
+# they leave no process and no mount behind (debootstrap mounts /proc and
+# /sys inside the root), and a half-made root is removed by the next run.
 #
 # Usage: debian_root.sh SUITE SET|bare
 #   KALKULACKA_DEBIAN_ROOT_CACHE  the cache (default /var/cache/kalkulacka/debian-root)
@@ -17,6 +22,8 @@ set -euo pipefail
 
 suite=$1 set_name=$2
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=../lib.sh
+source "$here/../lib.sh"
 source_root=$(cd "$here/../.." && pwd)
 cache=${KALKULACKA_DEBIAN_ROOT_CACHE:-/var/cache/kalkulacka/debian-root}
 
@@ -50,6 +57,9 @@ key=$({
 } | sha256sum | cut -c1-16)
 name=$suite-$set_name
 root=$cache/$name-$key
+mkdir -p "$cache"
+exec {lock}>"$cache/$name.lock"
+flock "$lock"
 if [ -f "$root.complete" ]; then
     echo "Debian root $suite ($set_name set) kept from an earlier run: $root" >&2
     echo "$root"
@@ -57,13 +67,17 @@ if [ -f "$root.complete" ]; then
 fi
 
 started=$SECONDS
-mkdir -p "$cache"
+# Mounts left in a half-made root by a run from before debootstrap had
+# namespaces of its own would make its removal fail.
+findmnt -rn -o TARGET | { grep "^$cache/$name-" || true; } | sort -r | while read -r mounted; do
+    umount -l "$mounted"
+done
 # Older roots of this suite and set go; so does a half-made one.
 find "$cache" -mindepth 1 -maxdepth 1 -name "$name-*" -exec rm -rf --one-file-system {} +
 partial=$root.partial
 log=$cache/$name.log
 echo "Making a Debian root $suite ($set_name set) from $mirror (log: $log)" >&2
-nice debootstrap --variant=minbase "$suite" "$partial" "$mirror" >"$log" 2>&1 ||
+in_own_namespaces nice debootstrap --variant=minbase "$suite" "$partial" "$mirror" >"$log" 2>&1 {lock}>&- ||
     { tail -n 20 "$log" >&2; echo "debian_root.sh: debootstrap failed, see $log" >&2; exit 1; }
 rm -f "$partial/etc/apt/sources.list" "$partial"/etc/apt/sources.list.d/*
 for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
@@ -79,12 +93,12 @@ chmod +x "$partial/usr/sbin/policy-rc.d"
 install=(/tmp/setup/setup "$set_name")
 [ "$set_name" != bare ] || install=(apt-get update -q)
 # shellcheck disable=SC2016 # expanded by the inner shell
-if ! unshare --mount --fork sh -c '
+if ! in_own_namespaces sh -c '
     root=$1
     shift
     mount -t proc proc "$root/proc" && mount --rbind /dev "$root/dev" && mount --rbind /sys "$root/sys" &&
     nice chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 "$@"' \
-    _ "$partial" "${install[@]}" >>"$log" 2>&1; then
+    _ "$partial" "${install[@]}" >>"$log" 2>&1 {lock}>&-; then
     tail -n 20 "$log" >&2
     echo "debian_root.sh: installing the $set_name set failed, see $log" >&2
     exit 1

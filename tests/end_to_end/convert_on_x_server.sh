@@ -5,11 +5,12 @@
 # Prepocitaj, and checks that the result line shows exactly the expected
 # text, by comparing its region with a reference picture of the window
 # showing that text.
-# Usage: convert_on_x_server.sh KALKULACKA SNAPSHOT_TOOL ARTIFACTS_DIR
+# Usage: convert_on_x_server.sh KALKULACKA SNAPSHOT_TOOL CONTROL_BOXES_TOOL ARTIFACTS_DIR
 set -euo pipefail
 kalkulacka=$1
 snapshot=$2
-artifacts=$3
+control_boxes=$3
+artifacts=$4
 # shellcheck source=../desktop/desktop_test_helpers.sh
 source "$(dirname "$0")/../desktop/desktop_test_helpers.sh"
 mkdir -p "$artifacts"
@@ -31,11 +32,13 @@ eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y, WIDTH, HEIGHT
 echo "window $window at $X,$Y size ${WIDTH}x$HEIGHT"
 [ "$X $Y $WIDTH $HEIGHT" = "$(designed_box Kalkulacka)" ] || fail "window not at its stored place and size"
 
+# The controls as the window code places them on this display (their sizes
+# follow the fonts): where the clicks go.
+boxes=$(QT_QPA_PLATFORM=xcb "$control_boxes") || fail "the controls could not be measured: $boxes"
+
 # Without a window manager nothing gives the window the focus: give it.
 xdotool windowfocus --sync "$window"
 
-result_region=314x48+76+210   # from the result's place, left of the currencies
-region() { convert "$1" -crop "$result_region" +repage "$2"; }
 # compare prints the number of differing pixels on standard error.
 differing() { compare -metric AE -fuzz 8% "$1" "$2" null: 2>&1 || true; }
 shoot() { import -window root -crop "${WIDTH}x$HEIGHT+$X+$Y" +repage "$1"; }
@@ -45,6 +48,20 @@ shoot() { import -window root -crop "${WIDTH}x$HEIGHT+$X+$Y" +repage "$1"; }
 "$snapshot" "$scratch/fresh.png"
 "$snapshot" "$scratch/reference.png" --result "$expected"
 "$snapshot" "$scratch/wrong.png" --result "$wrong"
+# The result's region, as painted: where the two references differ (the
+# result's letters), up to the currencies' left edge (the clicks change
+# their marks), 4 pixels around.
+currencies_left=$(awk '$1 ~ /^RadioButton/ && (left == "" || $2 < left) { left = $2 } END { print left }' <<<"$boxes")
+result_box=$(convert "$scratch/fresh.png" "$scratch/reference.png" -compose difference -composite \
+  -colorspace gray -threshold 0 -format '%@' info:)
+read -r result_width result_height result_left result_top <<<"${result_box//[x+]/ }"
+[ "${result_width:-0}" -gt 0 ] || fail "the reference shows no result"
+result_left=$((result_left > 4 ? result_left - 4 : 0)) result_top=$((result_top > 4 ? result_top - 4 : 0))
+result_width=$((currencies_left - result_left)) result_height=$((result_height + 8))
+[ "$result_width" -gt 0 ] || fail "the result starts right of the currencies ($currencies_left)"
+result_region=${result_width}x$result_height+$result_left+$result_top
+echo "result region $result_region"
+region() { convert "$1" -crop "$result_region" +repage "$2"; }
 for name in fresh reference wrong; do region "$scratch/$name.png" "$scratch/$name-region.png"; done
 cp "$scratch/reference.png" "$artifacts/end_to_end_reference.png"
 
@@ -64,11 +81,11 @@ poll 20 region_matches "$scratch/before.png" "$scratch/fresh-region.png" ||
 # Return in the entry presses nothing: were it to press, "abc" would raise a
 # report whose box blocks the window, and the press below would never show.
 xdotool type --delay 80 "abc"
-click_on_component "$X" "$Y" RadioButton5  # Zlote
-click_on_component "$X" "$Y" Edit1
+click_on_control "$X" "$Y" "$boxes" RadioButton5  # Zlote
+click_on_control "$X" "$Y" "$boxes" Edit1
 xdotool key Return ctrl+a
 xdotool type --delay 80 "100"
-click_on_component "$X" "$Y" Prepocitaj
+click_on_control "$X" "$Y" "$boxes" Prepocitaj
 
 poll 20 region_matches "$artifacts/end_to_end_x11.png" "$scratch/reference-region.png" || true
 echo "screenshot: $artifacts/end_to_end_x11.png"

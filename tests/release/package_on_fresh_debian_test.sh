@@ -9,12 +9,25 @@
 # are copies of bare roots kept in this machine's cache
 # (tests/debian/debian_root.sh); the packages apt downloads are kept beside
 # them, so later runs download only what changed. The releases are tested
-# side by side: each mostly waits for downloads and dpkg. Needs root.
+# side by side: each mostly waits for downloads and dpkg. The whole test runs
+# in PID and mount namespaces of its own (in_own_namespaces, tests/lib.sh):
+# ended or killed at any point, it leaves no process and no mount behind.
+# Needs root.
 # Usage: package_on_fresh_debian_test.sh DEB [SUITE...]
-set -uo pipefail
+set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=../lib.sh
 source "$here/../lib.sh"
+if [ "$$" != 1 ]; then
+    [ "$(id -u)" -eq 0 ] || fail "making Debian roots needs root"
+    # The fresh roots' folder, removed once everything in there has ended.
+    work=$(mktemp -d /var/tmp/kalkulacka-fresh-debian.XXXXXX)
+    at_exit "rm -rf --one-file-system '$work'"
+    status=0
+    in_own_namespaces env KALKULACKA_FRESH_DEBIAN_WORK="$work" "$here/package_on_fresh_debian_test.sh" "$@" ||
+        status=$?
+    exit "$status"
+fi
 
 deb=$(realpath "$1")
 shift
@@ -26,17 +39,18 @@ cache=${KALKULACKA_DEBIAN_ROOT_CACHE:-/var/cache/kalkulacka/debian-root}
 mkdir -p "$cache"
 window_seconds=60
 
-work=$(mktemp -d /var/tmp/kalkulacka-fresh-debian.XXXXXX)
-# Not at_exit: each release's process registers its own exit commands.
-trap 'rm -rf --one-file-system "$work"' EXIT
+work=$KALKULACKA_FRESH_DEBIAN_WORK
 
 # in_root ROOT COMMAND...: runs COMMAND in ROOT with /proc, /dev, this
-# machine's X sockets and the kept downloads, in a mount namespace of its own.
+# machine's X sockets and the kept downloads, in PID and mount namespaces of
+# its own. Killing the shell that runs it (a subshell, when it runs in the
+# background) kills COMMAND and all it started: unshare gets SIGKILL when its
+# parent ends, and its child then too.
 in_root() {
     local root=$1
     shift
     # shellcheck disable=SC2016 # expanded by the inner shell
-    unshare --mount --fork --kill-child sh -c '
+    setpriv --pdeathsig KILL unshare --mount --pid --fork --kill-child sh -c '
         root=$1
         shift
         mount -t proc proc "$root/proc" && mount --rbind /dev "$root/dev" &&
@@ -51,7 +65,7 @@ in_root() {
 install_and_start() {
     local suite=$1
     local started=$SECONDS bare root name release version program window geometry
-    bare=$(flock "$cache/$suite-bare.lock" "$here/../debian/debian_root.sh" "$suite" bare | tail -n 1) ||
+    bare=$("$here/../debian/debian_root.sh" "$suite" bare | tail -n 1) ||
         fail "no bare $suite root"
     [ -d "$bare" ] || fail "no bare $suite root"
     root=$work/$suite
@@ -68,7 +82,7 @@ install_and_start() {
     in_root "$root" apt-get install -y -o DPkg::Options::=--force-unsafe-io "./tmp/$name" \
         >"$root.install.log" 2>&1 ||
         fail "$release: apt-get install: $(tail -n 20 "$root.install.log")"
-    grep -E '^[0-9]+ upgraded, [0-9]+ newly installed|^Need to get|^After this operation' "$root.install.log"
+    grep -E '^[0-9]+ upgraded, [0-9]+ newly installed|^Need to get|^After this operation' "$root.install.log" || true
     # shellcheck disable=SC2016 # a field of dpkg-query's format
     version=$(in_root "$root" dpkg-query -W -f='${Version}' kalkulacka)
     [ "$version" = "$(dpkg-deb --field "$deb" Version)" ] || fail "$release: installed version \"$version\""

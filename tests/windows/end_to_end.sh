@@ -12,6 +12,13 @@ wine=$1 prefix=$2 program=$3 without_description=$4 probe=$5 work=$6 artifacts=$
 source "$(dirname "$0")/x_session.sh"
 start_x_session "$wine" "$prefix" "$probe" "$program" "$work" "$artifacts" end-to-end
 declare main_window report_window
+# clipboard_holds TEXT: the clipboard's text (put in copied) is TEXT. A copy
+# reaches it a moment after its keys: it is polled.
+copied=
+clipboard_holds() {
+  copied=$(ask_probe clipboard)
+  [ "$copied" = "$1" ]
+}
 no_warning=Label2=$(expected_text NoWarning)
 negative_warning=Label2=$(expected_text NegativeWarning)
 
@@ -33,17 +40,22 @@ expect_painted "fresh window" "$no_warning" Label3=
 
 # The Libra radio button (RadioButton7) in the same themed look as the
 # others, its caption lime: its mark the same pixels as Dolar's
-# (RadioButton6, at the same left edge), and lime letters in its box.
+# (RadioButton6, at the same left edge and of the same height, the captions'
+# font being the same), and lime letters in its box. Both as they stand in
+# the window: their size follows the font.
 import -window root "$work/screen.png"
 crop() { convert "$work/screen.png" -crop "$1x$2+$((X + $3))+$((Y + $4))" +repage "$5"; }
-read -r libra_left libra_top _ libra_height <<<"$(designed_box RadioButton7)"
-read -r dolar_left dolar_top _ _ <<<"$(designed_box RadioButton6)"
-[ "$libra_left" = "$dolar_left" ] || fail "Libra and Dolar are stored at different left edges"
+libra=$(painted_box RadioButton7)
+dolar=$(painted_box RadioButton6)
+read -r libra_left libra_top libra_width libra_height <<<"$libra"
+read -r dolar_left dolar_top _ dolar_height <<<"$dolar"
+[ "$libra_left" = "$dolar_left" ] || fail "Libra and Dolar stand at different left edges"
+[ "$libra_height" = "$dolar_height" ] || fail "Libra is $libra_height pixels high, Dolar $dolar_height"
 crop 20 "$libra_height" "$libra_left" "$libra_top" "$work/libra-mark.png"
-crop 20 "$libra_height" "$dolar_left" "$dolar_top" "$work/dolar-mark.png"
+crop 20 "$dolar_height" "$dolar_left" "$dolar_top" "$work/dolar-mark.png"
 differing=$(compare -metric AE "$work/libra-mark.png" "$work/dolar-mark.png" null: 2>&1 || true)
 [ "$differing" = 0 ] || fail "Libra's mark differs from Dolar's in $differing pixels"
-crop 200 "$libra_height" "$libra_left" "$libra_top" "$work/libra.png"
+crop "$libra_width" "$libra_height" "$libra_left" "$libra_top" "$work/libra.png"
 lime=$(convert "$work/libra.png" -fill black +opaque '#00FF00' -fill white -opaque '#00FF00' \
   -format '%[fx:round(mean*w*h)]' info:)
 [ "$lime" -ge 100 ] || fail "Libra's caption: only $lime lime pixels"
@@ -83,8 +95,7 @@ expect_report report_window kalkulacka '"abc" is an invalid float.'
 import -window root "$artifacts/windows-error-report.png"
 # Ctrl+C copies the whole report.
 answer "$report_window" ctrl+c
-copied=$(ask_probe clipboard)
-[ "$copied" = "$(expected_report_text '"abc" is an invalid float.')" ] ||
+poll 20 clipboard_holds "$(expected_report_text '"abc" is an invalid float.')" ||
   fail "Ctrl+C in the report copied [$copied]"
 echo "ok   Ctrl+C in the report copies it whole"
 answer "$report_window" Return  # OK
@@ -138,7 +149,9 @@ report_has_ok() {
   texts=$(ask_probe texts kalkulacka 2>/dev/null) || true
   grep -qxF '&OK' <<<"$texts"
 }
-poll 20 report_has_ok || true
+# Its 32767 letters take their time: on a busy machine the test guest was
+# still painting the box 120 s after the press.
+poll 400 report_has_ok || true
 grep -qxF "$message" <<<"$texts" || fail "long report: the message is not there whole"
 grep -qxF "$closing" <<<"$texts" || fail "long report: no closing lines among [${texts:0:300}]"
 grep -qxF '&OK' <<<"$texts" || fail "long report: no &OK button"
@@ -151,8 +164,7 @@ import -window root "$artifacts/windows-long-report.png"
 report_window=$(xdotool search --onlyvisible --name '^kalkulacka$' | grep -vx "$main_window" | head -1)
 [ -n "$report_window" ] || fail "long report: no X window"
 answer "$report_window" ctrl+c
-copied=$(ask_probe clipboard)
-[ "$copied" = "$message\n\n$closing" ] || fail "long report: Ctrl+C copied ${#copied} characters"
+poll 20 clipboard_holds "$message\n\n$closing" || fail "long report: Ctrl+C copied ${#copied} characters"
 echo "ok   long report: Ctrl+C copies it whole"
 xdotool key Return  # OK, the default button
 report_closed "$report_window" "OK on the long report"

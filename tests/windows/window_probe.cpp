@@ -12,6 +12,12 @@
 //       wholly in the work area of its screen; prints what does not
 //   kalkulacka_window_probe clipboard
 //       prints the clipboard's text, its line breaks written as "\n"
+//   kalkulacka_window_probe boxes PROGRAM.exe CAPTION
+//       prints "NAME LEFT TOP WIDTH HEIGHT" for every control (every
+//       component the window does not paint itself) of PROGRAM's stored
+//       window, as it stands in the client area of the window captioned
+//       CAPTION: their sizes follow the font the machine has, so a test
+//       measures them here rather than assume the stored boxes
 //   kalkulacka_window_probe paint PROGRAM.exe OUTPUT.bmp LABEL=CAPTION...
 //       paints what the calculator's window paints itself (the picture and
 //       the labels, from PROGRAM's own resources) with the given captions,
@@ -37,6 +43,7 @@
 #include <string>
 #include <vector>
 
+#include "component_layout.h"
 #include "form_description.h"
 #include "form_resource.h"
 #include "unit1_declaration.h"
@@ -168,6 +175,52 @@ std::string_view Resource(HMODULE module, const wchar_t* name) {
             SizeofResource(module, found)};
 }
 
+BOOL CALLBACK CollectChild(HWND window, LPARAM children) {
+    reinterpret_cast<std::vector<HWND>*>(children)->push_back(window);
+    return TRUE;
+}
+
+bool IsOfClass(HWND window, const wchar_t* expected) {
+    wchar_t className[16] = {};
+    GetClassNameW(window, className, 16);
+    return lstrcmpiW(className, expected) == 0;
+}
+
+// A control is known by its class and, for the buttons, its stored caption
+// (the edit's text is the user's).
+int Boxes(const std::string& program, const std::string& caption) {
+    HWND window = FindCaptioned(caption);
+    if (window == nullptr) return 1;
+    HMODULE module = LoadLibraryExW(Wide(program).c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    if (module == nullptr) return 1;
+    const FormDescription form = ReadFormDescription(Resource(module, L"TKALKULACKA"), kTKalkulackaDeclaration);
+    FreeLibrary(module);
+    std::vector<HWND> children;
+    EnumChildWindows(window, CollectChild, reinterpret_cast<LPARAM>(&children));
+    int status = 0;
+    for (const ComponentDescription& component : form.Components) {
+        if (IsPaintedBeneathControls(component.Kind)) continue;
+        const bool edit = component.Kind == ComponentKind::Edit;
+        HWND found = nullptr;
+        for (HWND child : children) {
+            if (edit ? IsOfClass(child, L"Edit")
+                     : IsOfClass(child, L"Button") && TextOf(child) == component.Text)
+                found = child;
+        }
+        if (found == nullptr) {
+            std::printf("no control for %s\n", component.Name.c_str());
+            status = 1;
+            continue;
+        }
+        RECT place{};
+        GetWindowRect(found, &place);
+        MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&place), 2);
+        std::printf("%s %ld %ld %ld %ld\n", component.Name.c_str(), place.left, place.top,
+                    place.right - place.left, place.bottom - place.top);
+    }
+    return status;
+}
+
 int Paint(const std::string& program, const std::string& output,
           const std::vector<std::string>& captions) {
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);  // the picture decoder is a COM object
@@ -246,10 +299,11 @@ int Answer(const std::vector<std::string>& arguments) {
         return Fill(arguments[1], std::atoi(arguments[2].c_str()));
     if (arguments.size() == 2 && arguments[0] == "inside") return InsideWorkArea(arguments[1]);
     if (arguments.size() == 1 && arguments[0] == "clipboard") return Clipboard();
+    if (arguments.size() == 3 && arguments[0] == "boxes") return Boxes(arguments[1], arguments[2]);
     if (arguments.size() >= 3 && arguments[0] == "paint")
         return Paint(arguments[1], arguments[2],
                      std::vector<std::string>(arguments.begin() + 3, arguments.end()));
-    std::fprintf(stderr, "usage: kalkulacka_window_probe texts CAPTION | fill CAPTION COUNT | inside CAPTION | clipboard | paint PROGRAM OUTPUT [LABEL=CAPTION...] | serve\n");
+    std::fprintf(stderr, "usage: kalkulacka_window_probe texts CAPTION | fill CAPTION COUNT | inside CAPTION | clipboard | boxes PROGRAM CAPTION | paint PROGRAM OUTPUT [LABEL=CAPTION...] | serve\n");
     return 2;
 }
 

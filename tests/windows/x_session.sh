@@ -76,8 +76,8 @@ finish() {
 }
 
 # wait_for_calculator VARIABLE: waits (240 s at most) for the window
-# Kalkulacka, puts its X window in VARIABLE and takes its client area as the
-# one that click and expect_painted act on.
+# Kalkulacka, puts its X window in VARIABLE, takes its client area as the
+# one that click and expect_painted act on and measures its controls.
 wait_for_calculator() {
     wait_for_window 240 Kalkulacka >/dev/null
     local calculator X Y WIDTH HEIGHT
@@ -86,21 +86,33 @@ wait_for_calculator() {
     local SCREEN
     eval "$(xdotool getwindowgeometry --shell "$calculator")"
     x_session_client_x=$X x_session_client_y=$Y
+    measure_controls
     printf -v "$1" '%s' "$calculator"
 }
 
-# The system controls, which paint themselves: masked out before comparing.
-# The radio buttons size themselves to their caption in whatever font stands
-# in for the designed one: their masks reach to the right edge, and 8 pixels
-# below their designed height.
+# The client area's stored size, which the window keeps.
 read -r _ _ x_session_width x_session_height <<<"$(designed_box Kalkulacka)"
-x_session_masks=(-fill black)
-for x_session_control in RadioButton5 RadioButton6 RadioButton7 RadioButton8 Edit1 Prepocitaj; do
-    read -r left top width height <<<"$(designed_box "$x_session_control")"
-    [[ $x_session_control != RadioButton* ]] || width=$((x_session_width - left)) height=$((height + 8))
-    x_session_masks+=(-draw "rectangle $left,$top $((left + width - 1)),$((top + height - 1))")
-done
-unset x_session_control left top width height
+x_session_boxes=
+x_session_masks=()
+
+# measure_controls: the calculator's controls (the radio buttons, the edit,
+# the button) as they stand in its window, into x_session_boxes (see
+# control_box), and their boxes into the masks. The controls paint
+# themselves: they are masked out before the window is compared with the
+# expected picture, which has the picture and the labels only.
+measure_controls() {
+    local name left top width height
+    x_session_boxes=$(ask_probe boxes "$(windows_path "$x_session_painted")" Kalkulacka) ||
+        fail "the probe could not measure the controls: $x_session_boxes"
+    x_session_masks=(-fill black)
+    while read -r name left top width height; do
+        x_session_masks+=(-draw "rectangle $left,$top $((left + width - 1)),$((top + height - 1))")
+    done <<<"$x_session_boxes"
+}
+
+# painted_box NAME: prints "LEFT TOP WIDTH HEIGHT" of the calculator's
+# control NAME as measure_controls found it.
+painted_box() { control_box "$x_session_boxes" "$1"; }
 
 # shown_as_expected: the calculator's client area on the screen, masked,
 # equals the expected picture; the number of differing pixels in
@@ -149,9 +161,9 @@ expect_report() {
 # the input focus in it (the program learns of both before the key comes).
 answer() { press_in_window "$@"; }
 
-# click_on COMPONENT: a click on the calculator's component (see
-# click_on_component).
-click_on() { click_on_component "$x_session_client_x" "$x_session_client_y" "$1"; }
+# click_on CONTROL: a click on the calculator's control as it stands (see
+# click_on_control).
+click_on() { click_on_control "$x_session_client_x" "$x_session_client_y" "$x_session_boxes" "$1"; }
 
 # report_closed WINDOW WHAT: the error report's window is no longer shown
 # (60 s at most).

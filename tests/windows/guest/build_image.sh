@@ -9,8 +9,9 @@
 # RUN_UNDER_WINE: minutes each in the emulated machine, which no test run
 # should pay.
 # Writes FOLDER/vmlinuz, FOLDER/initrd.img and FOLDER/root.ext4 (copied from
-# this machine's cache when it has them); prints the time it took. Needs root (debootstrap, chroot): as another user it builds
-# nothing and says so, and the tests that need the guest fail.
+# this machine's cache when it has them); prints the time it took. Needs
+# root (debootstrap, chroot): as another user it builds nothing and says so,
+# and the tests that need the guest fail.
 # The packages come from where this machine's apt takes Debian 12 from (its
 # sources, and its proxy if it has one); KALKULACKA_DEBIAN_MIRROR overrides.
 set -euo pipefail
@@ -60,6 +61,16 @@ fi
 if [ "$(id -u)" -ne 0 ]; then
   echo "build_image.sh: not building the test guest, which needs root (debootstrap, chroot)" >&2
   exit 0
+fi
+# The build in PID and mount namespaces of its own (in_own_namespaces,
+# tests/lib.sh): stopped at any point, it leaves no process (QEMU making the
+# prefixes) and no mount (/proc, /sys and /dev in the new system) behind.
+if [ "$$" != 1 ]; then
+  # shellcheck source=../../lib.sh
+  source "$here/../../lib.sh"
+  status=0
+  in_own_namespaces "$here/build_image.sh" "$@" || status=$?
+  exit "$status"
 fi
 kernel=$(find /boot -maxdepth 1 -name 'vmlinuz-*-amd64' | sort -V | tail -1)
 [ -n "$kernel" ] || { echo "build_image.sh: no Debian kernel in /boot (package linux-image-amd64)" >&2; exit 1; }
