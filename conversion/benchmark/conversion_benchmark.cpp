@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "conversion.h"
+#include "float_layout.h"
 #include "number_text.h"
 
 using namespace kalkulacka;
@@ -94,7 +95,8 @@ void EachInTurn(benchmark::State& state, const std::vector<Input>& inputs, Call 
 std::vector<double> WrittenValues(const std::vector<std::string>& amounts) {
     std::vector<double> values;
     for (const std::string& amount : amounts) {
-        const double value = static_cast<double>(StrToFloat(amount, kSettings));
+        const double value =
+            ToDouble(RoundToFormat(FromExtended(StrToFloat(amount, kSettings)), kDoubleFormat));
         values.push_back(value);
         values.push_back(value * 4.318);
         values.push_back(value * 0.89);

@@ -23,7 +23,6 @@ constexpr std::array<FormatSettings, 5> kSettings{{
     {',', '.'},
     {'.', '\0'},
 }};
-constexpr std::string_view kConnector = " \u20AC su ";
 const std::string kBeforeLabel3 = "before";
 
 void Require(bool condition) {
@@ -53,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(captions.Label3 == kBeforeLabel3);
         return 0;
     }
-    Require(captions.Label2 == "Na" || captions.Label2 == kNegativeAmountWarning);
+    Require(captions.Label2 == kNoWarning || captions.Label2 == kNegativeAmountWarning);
     if (row < 1 || row > 4) {
         Require(captions.Label3 == kBeforeLabel3);
         return 0;

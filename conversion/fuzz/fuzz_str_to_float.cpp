@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "float_layout.h"
 #include "number_text.h"
 
 using namespace kalkulacka;
@@ -22,13 +23,19 @@ bool CanRoundTrip(char separator) {
     return grammar.find(separator) == std::string_view::npos;
 }
 
+// The parsed value rounded to double as the press rounds it (beyond the
+// double range, to infinity).
+double RoundedToDouble(const Extended& value) {
+    return ToDouble(RoundToFormat(FromExtended(value), kDoubleFormat));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 2) return 0;
     const FormatSettings settings{static_cast<char>(data[0]), static_cast<char>(data[1])};
     const std::string_view text(reinterpret_cast<const char*>(data + 2), size - 2);
-    long double value = 0;
+    Extended value;
     try {
         value = StrToFloat(text, settings);
     } catch (const EConvertError& error) {
@@ -40,8 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Read back with the decimal separator only: the thousands separator may
     // be any byte, one the number text uses included.
     const FormatSettings readBack{settings.DecimalSeparator, settings.DecimalSeparator};
-    const std::string shown = FloatToStr(static_cast<double>(value), readBack);
-    const long double again = StrToFloat(shown, readBack);  // throws (and so fails) on error
-    if (FloatToStr(static_cast<double>(again), readBack) != shown) std::abort();
+    const std::string shown = FloatToStr(RoundedToDouble(value), readBack);
+    const Extended again = StrToFloat(shown, readBack);  // throws (and so fails) on error
+    if (FloatToStr(RoundedToDouble(again), readBack) != shown) std::abort();
     return 0;
 }

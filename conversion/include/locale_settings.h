@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "number_text.h"
+#include "format_settings.h"
 
 namespace kalkulacka {
 

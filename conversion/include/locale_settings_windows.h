@@ -3,7 +3,7 @@
 // Windows only: the separators read again after the system announced a change
 // of its settings (WM_SETTINGCHANGE).
 
-#include "number_text.h"
+#include "format_settings.h"
 
 namespace kalkulacka {
 

@@ -9,12 +9,10 @@
 #include <string_view>
 #include <utility>
 
-namespace kalkulacka {
+#include "extended.h"
+#include "format_settings.h"
 
-struct FormatSettings {
-    char DecimalSeparator = '.';
-    char ThousandSeparator = ',';
-};
+namespace kalkulacka {
 
 // Raised for a text that is not a number; what() is the text between double
 // quotes followed by " is an invalid float".
@@ -36,7 +34,7 @@ private:
 };
 
 // Reads an amount as an extended-precision value (64-bit mantissa).
-long double StrToFloat(std::string_view text, const FormatSettings& settings);
+Extended StrToFloat(std::string_view text, const FormatSettings& settings);
 
 // Writes a double in the general format with up to 15 significant digits.
 std::string FloatToStr(double value, const FormatSettings& settings);

@@ -1,17 +1,21 @@
 // SPDX-License-Identifier: MIT
 #include "amount_reader.h"
 
+#include <cstddef>
 #include <cstdint>
 
 #include "decimal_to_extended.h"
-#include "short_decimal_to_extended.h"
 
 namespace kalkulacka {
 
 namespace {
 
-// Up to 19 digits are below 10^19 < 2^64: they accumulate in one word.
-constexpr std::size_t kLongestWordDigitRun = 19;
+// Longest amount once its ends are trimmed; longer ones are not numbers.
+constexpr std::size_t kLongestAmount = 255;
+
+// Exponents beyond this many decimal places give zero or infinity whatever
+// the digits are, so larger ones are held at it.
+constexpr int kExponentLimit = 100'000;
 
 // The symbol the reader sees for the decimal separator that stands for the
 // point; every other byte is seen as itself.
@@ -55,7 +59,7 @@ private:
     }
     bool RestEqualsIgnoringCase(std::string_view word) const;
     std::optional<BinaryValue> ReadWord(bool negative) const;
-    std::string_view ReadDigits(std::uint64_t& significand);
+    std::string_view ReadDigits(std::uint64_t& joinedDigits);
     bool ReadExponent(int& exponent);
 
     const char* begin_;
@@ -128,14 +132,14 @@ std::optional<BinaryValue> Reader::ReadWord(bool negative) const {
     return std::nullopt;
 }
 
-// A run of digits, possibly empty, also joined into significand as they pass
+// A run of digits, possibly empty, also joined into one word as they pass
 // (which wraps beyond 19 digits, and is then not used).
-std::string_view Reader::ReadDigits(std::uint64_t& significand) {
+std::string_view Reader::ReadDigits(std::uint64_t& joinedDigits) {
     const char* const begin = position_;
     for (; !AtEnd(); ++position_) {
         const int symbol = Symbol();
         if (!IsDigit(symbol)) break;
-        significand = significand * 10 + static_cast<std::uint64_t>(symbol - '0');
+        joinedDigits = joinedDigits * 10 + static_cast<std::uint64_t>(symbol - '0');
     }
     return {begin, static_cast<std::size_t>(position_ - begin)};
 }
@@ -163,27 +167,18 @@ std::optional<BinaryValue> Reader::Read() {
         return ReadWord(negative);
     }
     // digits [point digits] [exponent]; both runs may be empty.
-    std::uint64_t significand = 0;
-    const std::string_view integer = ReadDigits(significand);
+    std::uint64_t joinedDigits = 0;
+    const std::string_view integer = ReadDigits(joinedDigits);
     std::string_view fraction;
-    if (Accept(kPoint)) fraction = ReadDigits(significand);
+    if (Accept(kPoint)) fraction = ReadDigits(joinedDigits);
     int exponent = 0;
     if ((Accept('e') || Accept('E')) && !ReadExponent(exponent)) return std::nullopt;
     if (!AtEnd()) return std::nullopt;
 
-    const int decimalExponent = exponent - static_cast<int>(fraction.size());
-    // Up to 19 digits were joined exactly; with a small exponent the word
-    // path rounds them.
-    if (integer.size() + fraction.size() <= kLongestWordDigitRun) {
-        BinaryValue zero;
-        zero.Negative = negative;
-        if (significand == 0) return zero;  // at any exponent
-        if (std::optional<BinaryValue> rounded = ShortDecimalToExtended(significand, decimalExponent)) {
-            rounded->Negative = negative;
-            return rounded;
-        }
-    }
-    return DecimalToExtended(negative, integer, fraction, decimalExponent);
+    BinaryValue value = DecimalToExtended(joinedDigits, integer, fraction,
+                                          exponent - static_cast<int>(fraction.size()));
+    value.Negative = negative;
+    return value;
 }
 
 }  // namespace

@@ -38,8 +38,6 @@ public:
     void MultiplyBy(std::uint32_t factor);
     void MultiplyByPowerOfFive(int exponent);
     void ShiftLeft(int bits);
-    // Replaces the value by the quotient and returns the remainder.
-    std::uint32_t DivideBy(std::uint32_t divisor);
 
     // Decimal digits without leading zeros ("0" for zero).
     std::string ToDecimalDigits() const;
@@ -50,6 +48,8 @@ private:
     static constexpr int kCapacityLimbs = kCapacityBits / 32;
 
     void Trim();
+    // Replaces the value by the quotient and returns the remainder.
+    std::uint32_t DivideBy(std::uint32_t divisor);
     // Limbs least significant first.
     void MultiplyByLimbs(std::span<const std::uint32_t> factor);
     void CheckCapacity(int limbs) const;

@@ -1,4 +1,3 @@
-// SPDX-License-Identifier: MIT
 // Written by generate_big_powers_of_five.py; do not edit.
 #include "big_powers_of_five.h"
 

@@ -17,7 +17,8 @@ struct BinaryFormat {
     int MaxExponent;
 };
 
-// x87 extended: explicit integer bit, 15-bit exponent with bias 16383.
+// The extended format (Extended): an explicit integer bit, a 15-bit
+// exponent with bias 16383.
 inline constexpr BinaryFormat kExtendedFormat{64, -16382 - 63, 16383 - 63};
 // IEEE 754 binary64.
 inline constexpr BinaryFormat kDoubleFormat{53, -1022 - 52, 1023 - 52};

@@ -16,6 +16,10 @@ namespace kalkulacka {
 
 namespace {
 
+// Only this many significant digits of a numeral count; the next one rounds
+// the last of them and any further non-zero digit only breaks a tie.
+constexpr int kSignificantDecimalDigits = 28;
+
 // Outside these decimal magnitudes of the leading digit no exact arithmetic
 // is needed: 10^4933 is beyond the largest extended value (about 1.19E4932)
 // and 10^-4951 is below half the smallest subnormal (about 1.82E-4951).
@@ -95,7 +99,7 @@ bool SkipLeadingZeros(std::string_view& integer, std::string_view& fraction) {
 UInt128 DigitsValue(std::string_view digits) {
     assert(digits.size() <= kSignificantDecimalDigits);
     // Up to 19 digits fit in a word; the rest, at most 9, scale it.
-    const std::size_t headLength = std::min(digits.size(), std::size_t{19});
+    const std::size_t headLength = std::min(digits.size(), kLongestWordDigitRun);
     std::uint64_t head = 0;
     for (const char digit : digits.substr(0, headLength))
         head = head * 10 + static_cast<std::uint64_t>(digit - '0');
@@ -112,38 +116,46 @@ UInt128 DigitsValue(std::string_view digits) {
 
 }  // namespace
 
-BinaryValue DecimalToExtended(bool negative, std::string_view integer, std::string_view fraction,
-                              int decimalExponent) {
-    BinaryValue result;
-    result.Negative = negative;
-    if (!SkipLeadingZeros(integer, fraction)) return result;  // a zero of the sign
+BinaryValue DecimalToExtended(std::uint64_t joinedDigits, std::string_view integer,
+                              std::string_view fraction, int decimalExponent) {
+    const BinaryValue zero;
+    // Up to 19 digits were joined exactly as they were read; with a small
+    // exponent the word path rounds them.
+    if (integer.size() + fraction.size() <= kLongestWordDigitRun) {
+        if (joinedDigits == 0) return zero;  // at any exponent
+        if (const std::optional<BinaryValue> rounded =
+                ShortDecimalToExtended(joinedDigits, decimalExponent)) {
+            return *rounded;
+        }
+    }
 
+    if (!SkipLeadingZeros(integer, fraction)) return zero;
     const ReducedDecimal reduced = ReduceSignificantDigits(integer, fraction, decimalExponent);
     const long long leadingPower =
         static_cast<long long>(reduced.Exponent) + static_cast<long long>(reduced.Length) - 1;
     if (leadingPower > kLargestFiniteLeadingPower) {
-        result.Kind = BinaryValueKind::Infinity;
-        return result;
+        BinaryValue infinity;
+        infinity.Kind = BinaryValueKind::Infinity;
+        return infinity;
     }
-    if (leadingPower < kSmallestNonZeroLeadingPower) return result;
+    if (leadingPower < kSmallestNonZeroLeadingPower) return zero;
 
-    // Up to 19 digits are one word, and with a small exponent the short path
-    // rounds them in word arithmetic.
+    // Without their leading and trailing zeros, or once reduced, the digits
+    // may fit in the word after all.
     const UInt128 digitsValue = DigitsValue(reduced.Digits());
-    std::optional<BinaryValue> rounded;
-    if (reduced.Length <= 19) rounded = ShortDecimalToExtended(digitsValue.Low, reduced.Exponent);
+    if (reduced.Length <= kLongestWordDigitRun) {
+        if (const std::optional<BinaryValue> rounded =
+                ShortDecimalToExtended(digitsValue.Low, reduced.Exponent)) {
+            return *rounded;
+        }
+    }
     // Otherwise an enclosure of the value decides, unless the value lies
     // within the enclosure's width of a rounding boundary; only then does
     // exact arithmetic run.
-    if (!rounded) {
-        const EnclosedRounding enclosed = RoundByEnclosure(digitsValue, reduced.Exponent);
-        rounded = enclosed.Decided()
-                      ? enclosed.FromBelow
-                      : RoundAtHalfway(reduced.Digits(), digitsValue, reduced.Exponent,
-                                       enclosed.FromBelow, enclosed.FromAbove);
-    }
-    rounded->Negative = negative;
-    return *rounded;
+    const EnclosedRounding enclosed = RoundByEnclosure(digitsValue, reduced.Exponent);
+    if (enclosed.Decided()) return enclosed.FromBelow;
+    return RoundAtHalfway(reduced.Digits(), digitsValue, reduced.Exponent, enclosed.FromBelow,
+                          enclosed.FromAbove);
 }
 
 }  // namespace kalkulacka

@@ -2,27 +2,22 @@
 #include "float_layout.h"
 
 #include <bit>
-#include <cstring>
+#include <cstdint>
 #include <limits>
 
 namespace kalkulacka {
 
-static_assert(std::numeric_limits<long double>::digits == 64 &&
-                  std::numeric_limits<long double>::max_exponent == 16384,
-              "Kalkulacka needs long double to be the x87 80-bit extended format (64-bit "
-              "mantissa), as on x86 and x86-64 with GCC, Clang and mingw-w64; amounts would "
-              "round differently with any other long double");
-static_assert(std::endian::native == std::endian::little,
-              "the 80-bit extended layout below is the little-endian x87 one");
+// A double's bits are its 64-bit pattern: std::bit_cast between the two
+// is the same in either byte order.
 static_assert(std::numeric_limits<double>::is_iec559, "double must be IEEE 754 binary64");
 
 namespace {
 
-// x87 extended in memory: 8 bytes of mantissa with an explicit integer bit,
-// then 2 bytes of sign and 15-bit biased exponent.
 constexpr int kExtendedBias = 16383;
 constexpr int kExtendedMaxBiased = 0x7FFF;
+constexpr std::uint16_t kExtendedSignBit = 0x8000;
 constexpr std::uint64_t kExtendedIntegerBit = std::uint64_t{1} << 63;
+// The integer bit and the quiet bit: the one not-a-number the parse writes.
 constexpr std::uint64_t kExtendedQuietNan = std::uint64_t{3} << 62;
 
 constexpr int kDoubleBias = 1023;
@@ -32,7 +27,7 @@ constexpr std::uint64_t kDoubleImplicitBit = std::uint64_t{1} << kDoubleFraction
 
 }  // namespace
 
-long double ToLongDouble(const BinaryValue& value) {
+Extended ToExtended(const BinaryValue& value) {
     std::uint64_t mantissa = 0;
     int biasedExponent = 0;
     switch (value.Kind) {
@@ -52,29 +47,21 @@ long double ToLongDouble(const BinaryValue& value) {
             }
             break;
     }
-    const auto signAndExponent =
-        static_cast<std::uint16_t>((value.Negative ? 0x8000 : 0) | biasedExponent);
-    long double result = 0.0L;  // padding bytes beyond the 10 stay zero
-    std::memcpy(&result, &mantissa, 8);
-    std::memcpy(reinterpret_cast<unsigned char*>(&result) + 8, &signAndExponent, 2);
-    return result;
+    return {static_cast<std::uint16_t>((value.Negative ? kExtendedSignBit : 0) | biasedExponent),
+            mantissa};
 }
 
-BinaryValue FromLongDouble(long double value) {
-    std::uint64_t mantissa = 0;
-    std::uint16_t signAndExponent = 0;
-    std::memcpy(&mantissa, &value, 8);
-    std::memcpy(&signAndExponent, reinterpret_cast<const unsigned char*>(&value) + 8, 2);
+BinaryValue FromExtended(const Extended& value) {
     BinaryValue result;
-    result.Negative = (signAndExponent & 0x8000) != 0;
-    const int biasedExponent = signAndExponent & 0x7FFF;
+    result.Negative = (value.SignAndExponent & kExtendedSignBit) != 0;
+    const int biasedExponent = value.SignAndExponent & kExtendedMaxBiased;
     if (biasedExponent == kExtendedMaxBiased) {
-        result.Kind =
-            (mantissa << 1) == 0 ? BinaryValueKind::Infinity : BinaryValueKind::NotANumber;
+        result.Kind = (value.Mantissa << 1) == 0 ? BinaryValueKind::Infinity
+                                                 : BinaryValueKind::NotANumber;
         return result;
     }
-    result.Mantissa = mantissa;
-    if (mantissa != 0) {
+    result.Mantissa = value.Mantissa;
+    if (value.Mantissa != 0) {
         // The exponent field 0 means the same scale as field 1 (subnormals).
         result.Exponent = (biasedExponent == 0 ? 1 : biasedExponent) - kExtendedBias - 63;
     }

@@ -25,8 +25,7 @@ for i in range(1, COUNT + 1):
         power >>= 32
     offsets.append(len(limbs))
 
-print(f"""// SPDX-License-Identifier: MIT
-// Written by generate_big_powers_of_five.py; do not edit.
+print(f"""// Written by generate_big_powers_of_five.py; do not edit.
 #include "big_powers_of_five.h"
 
 namespace kalkulacka {{

@@ -32,8 +32,7 @@ def floor_log2(x):
 
 
 generated_table.begin()
-print(f"""// SPDX-License-Identifier: MIT
-// Written by generate_powers_of_five.py; do not edit.
+print(f"""// Written by generate_powers_of_five.py; do not edit.
 #include "powers_of_five.h"
 
 namespace kalkulacka {{

@@ -15,8 +15,7 @@ import generated_table
 LARGEST_EXPONENT = 291
 
 generated_table.begin()
-print("""// SPDX-License-Identifier: MIT
-// Written by generate_reciprocal_powers_of_five.py; do not edit.
+print("""// Written by generate_reciprocal_powers_of_five.py; do not edit.
 #include "reciprocal_powers_of_five.h"
 
 namespace kalkulacka {

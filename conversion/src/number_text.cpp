@@ -34,10 +34,10 @@ std::string_view WithoutTrailingZeros(std::string_view digits) {
 
 }  // namespace
 
-long double StrToFloat(std::string_view text, const FormatSettings& settings) {
+Extended StrToFloat(std::string_view text, const FormatSettings& settings) {
     const std::optional<BinaryValue> value = ReadAmount(text, settings);
     if (!value) ThrowInvalid(text);
-    return ToLongDouble(*value);
+    return ToExtended(*value);
 }
 
 std::string FloatToStr(double value, const FormatSettings& settings) {

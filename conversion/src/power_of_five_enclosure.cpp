@@ -8,6 +8,13 @@
 
 namespace kalkulacka {
 
+namespace {
+
+// 5^q below 2^128: those the enclosure can hold exactly.
+constexpr int kLargestExactPowerOfFive = 55;
+
+}  // namespace
+
 PowerOfFiveEnclosure EnclosePowerOfFive(int q) {
     assert(q >= kSmallestEnclosedPowerOfFive && q <= kLargestEnclosedPowerOfFive);
     // q = 27 * index + rest with 0 <= rest < 27, also for negative q.

@@ -13,9 +13,6 @@ inline constexpr int kLargestEnclosedPowerOfFive = 4940;
 // How many units of 2^BinaryExponent the enclosure spans.
 inline constexpr int kPowerOfFiveEnclosureWidth = 3;
 
-// 5^q below 2^128: those the enclosure can hold exactly.
-inline constexpr int kLargestExactPowerOfFive = 55;
-
 // 5^q lies in [Lower, Lower + kPowerOfFiveEnclosureWidth) * 2^BinaryExponent,
 // with 2^127 <= Lower < 2^128; it is Lower * 2^BinaryExponent when Exact.
 struct PowerOfFiveEnclosure {

@@ -1,4 +1,3 @@
-// SPDX-License-Identifier: MIT
 // Written by generate_powers_of_five.py; do not edit.
 #include "powers_of_five.h"
 

@@ -5,11 +5,11 @@
 
 namespace kalkulacka {
 
-// Done in integers so that the bits never depend on the x87 precision
-// control, which some Windows start-up code sets to 53 bits.
-double RateProduct(double amount, long double rate) {
+// Done in integers so that the bits depend on no floating-point unit, its
+// precision and rounding modes included.
+double RateProduct(double amount, const Extended& rate) {
     const BinaryValue amountValue = FromDouble(amount);
-    const BinaryValue rateValue = FromLongDouble(rate);
+    const BinaryValue rateValue = FromExtended(rate);
     BinaryValue product;
     product.Negative = amountValue.Negative != rateValue.Negative;
     const auto either = [&](auto property) { return property(amountValue) || property(rateValue); };

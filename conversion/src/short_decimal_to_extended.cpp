@@ -12,6 +12,12 @@ namespace kalkulacka {
 
 namespace {
 
+// The largest decimal exponent the short path takes: 10^19 < 2^64.
+constexpr int kLargestShortPowerOfTen = 19;
+// The largest division by a power of ten it takes: with 5^26 < 2^61 the
+// quotient of a 128-bit dividend keeps 66 bits or more.
+constexpr int kLargestShortDivisionPower = 26;
+
 constexpr std::array<std::uint64_t, kLargestShortPowerOfTen + 1> kPowersOfTen = [] {
     std::array<std::uint64_t, kLargestShortPowerOfTen + 1> powers{};
     std::uint64_t power = 1;

@@ -3,6 +3,7 @@
 // The common short amount: a significand of one 64-bit word times a small
 // power of ten, rounded to the extended format in word arithmetic.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
@@ -10,11 +11,8 @@
 
 namespace kalkulacka {
 
-// The largest decimal exponent the short path takes: 10^19 < 2^64.
-inline constexpr int kLargestShortPowerOfTen = 19;
-// The largest division by a power of ten it takes: with 5^26 < 2^61 the
-// quotient of a 128-bit dividend keeps 66 bits or more.
-inline constexpr int kLargestShortDivisionPower = 26;
+// Up to 19 digits are below 10^19 < 2^64: they join into one word.
+inline constexpr std::size_t kLongestWordDigitRun = 19;
 
 // significand * 10^decimalExponent rounded to the nearest extended value,
 // ties to even, for significand > 0 and -26 <= decimalExponent <= 19;

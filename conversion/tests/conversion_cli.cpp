@@ -6,14 +6,13 @@
 //   text <hex of double bits> <decimal>        -> "<number text>"
 //   convert <row> <hex of text>                -> "<Label2 hex> <Label3 hex>" or "error <kind>"
 // Separators are given as two hex digits.
+#include <bit>
 #include <cstdint>
-#include <cstring>
 #include <iostream>
 #include <sstream>
 #include <string>
 
 #include "conversion.h"
-#include "extended_bits.h"
 #include "number_text.h"
 
 using namespace kalkulacka;
@@ -43,24 +42,21 @@ std::string Parse(std::istringstream& request) {
     request >> decimal >> thousands >> text;
     if (text == "-") text.clear();
     FormatSettings settings{FromHex(decimal)[0], FromHex(thousands)[0]};
-    long double value = 0;
+    Extended value;
     try {
         value = StrToFloat(FromHex(text), settings);
     } catch (const EConvertError& error) {
         return "error " + ToHex(error.Message());
     }
-    const ExtendedBits bits = BitsOf(value);
     std::ostringstream answer;
-    answer << "bits " << std::hex << bits.SignAndExponent << ' ' << bits.Mantissa;
+    answer << "bits " << std::hex << value.SignAndExponent << ' ' << value.Mantissa;
     return answer.str();
 }
 
 std::string Text(std::istringstream& request) {
     std::string bits, decimal;
     request >> bits >> decimal;
-    const std::uint64_t raw = std::stoull(bits, nullptr, 16);
-    double value = 0;
-    std::memcpy(&value, &raw, 8);
+    const auto value = std::bit_cast<double>(std::uint64_t{std::stoull(bits, nullptr, 16)});
     FormatSettings settings{FromHex(decimal)[0], ','};
     return ToHex(FloatToStr(value, settings));
 }

@@ -128,15 +128,15 @@ TEST(RateTable, HoldsTheNearestExtendedValuesToTheRates) {
     ASSERT_EQ(std::size(kRateCases), kRateTable.size());
     for (std::size_t i = 0; i < kRateTable.size(); ++i) {
         EXPECT_EQ(kRateTable[i].Order, kRateCases[i].Order);
-        EXPECT_EQ(BitsOf(kRateTable[i].Rate),
-                  (ExtendedBits{kRateCases[i].SignAndExponent, kRateCases[i].Mantissa}))
+        EXPECT_EQ(kRateTable[i].Rate,
+                  (Extended{kRateCases[i].SignAndExponent, kRateCases[i].Mantissa}))
             << kRateTable[i].Caption;
     }
 }
 
 TEST(RateProduct, RoundsToExtendedThenToDouble) {
     for (const ProductCase& test : kProductCases) {
-        const long double rate = kRateTable[static_cast<std::size_t>(test.Order - 1)].Rate;
+        const Extended& rate = kRateTable[static_cast<std::size_t>(test.Order - 1)].Rate;
         const double product = RateProduct(std::bit_cast<double>(test.AmountBits), rate);
         EXPECT_EQ(std::bit_cast<std::uint64_t>(product), test.ProductBits)
             << "amount bits 0x" << std::hex << test.AmountBits << ", row " << std::dec

@@ -1,25 +1,39 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The 80-bit pattern of a long double, for comparing values bit for bit.
+// Extended values written from hand-worked ones, and shown in test messages
+// by their two fields.
 
+#include <bit>
 #include <cstdint>
-#include <cstring>
 #include <ostream>
 
-struct ExtendedBits {
-    std::uint16_t SignAndExponent = 0;
-    std::uint64_t Mantissa = 0;
+#include "extended.h"
 
-    friend bool operator==(const ExtendedBits&, const ExtendedBits&) = default;
-    friend std::ostream& operator<<(std::ostream& out, const ExtendedBits& bits) {
-        return out << std::hex << "{0x" << bits.SignAndExponent << ", 0x" << bits.Mantissa << "}"
-                   << std::dec;
-    }
-};
+namespace kalkulacka {
 
-inline ExtendedBits BitsOf(long double value) {
-    ExtendedBits bits;
-    std::memcpy(&bits.Mantissa, &value, 8);
-    std::memcpy(&bits.SignAndExponent, reinterpret_cast<const unsigned char*>(&value) + 8, 2);
-    return bits;
+inline std::ostream& operator<<(std::ostream& out, const Extended& value) {
+    return out << std::hex << "{0x" << value.SignAndExponent << ", 0x" << value.Mantissa << "}"
+               << std::dec;
+}
+
+}  // namespace kalkulacka
+
+// significand * 2^exponent, a normal extended value, with its sign: the
+// mantissa is the significand shifted up until its top bit is the integer
+// bit. significand must not be zero.
+constexpr kalkulacka::Extended NormalExtended(std::uint64_t significand, int exponent,
+                                              bool negative = false) {
+    const int shift = std::countl_zero(significand);
+    const int biased = exponent - shift + 63 + 16383;
+    return {static_cast<std::uint16_t>((negative ? 0x8000 : 0) | biased), significand << shift};
+}
+
+constexpr kalkulacka::Extended kPositiveZero{0x0000, 0};
+constexpr kalkulacka::Extended kNegativeZero{0x8000, 0};
+constexpr kalkulacka::Extended kPositiveInfinity{0x7FFF, std::uint64_t{1} << 63};
+constexpr kalkulacka::Extended kNegativeInfinity{0xFFFF, std::uint64_t{1} << 63};
+
+// The exponent field all ones, and more than the integer bit set.
+constexpr bool IsNotANumber(const kalkulacka::Extended& value) {
+    return (value.SignAndExponent & 0x7FFF) == 0x7FFF && (value.Mantissa << 1) != 0;
 }

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <bit>
-#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
@@ -61,14 +60,14 @@ TEST(StrToFloat, MatchesTheExactModelBitForBit) {
                 // exponent field all ones, the integer bit and the quiet bit
                 // set. With the integer bit clear it would be a pseudo-NaN,
                 // which the x87 rejects as an operand.
-                const ExtendedBits bits = BitsOf(StrToFloat(test.Text, settings));
-                EXPECT_EQ(bits.SignAndExponent & 0x7FFF, 0x7FFF);
-                EXPECT_EQ(bits.Mantissa >> 62, 3u) << bits;
+                const Extended value = StrToFloat(test.Text, settings);
+                EXPECT_EQ(value.SignAndExponent & 0x7FFF, 0x7FFF);
+                EXPECT_EQ(value.Mantissa >> 62, 3u) << value;
                 break;
             }
             case ParseResult::Value:
-                EXPECT_EQ(BitsOf(StrToFloat(test.Text, settings)),
-                          (ExtendedBits{test.SignAndExponent, test.Mantissa}));
+                EXPECT_EQ(StrToFloat(test.Text, settings),
+                          (Extended{test.SignAndExponent, test.Mantissa}));
                 break;
         }
     }
@@ -77,28 +76,40 @@ TEST(StrToFloat, MatchesTheExactModelBitForBit) {
 struct HandWorkedParse {
     std::string_view Text;
     FormatSettings Settings;
-    long double Expected;
+    Extended Expected;
 };
 
 TEST(StrToFloat, ReadsTheDocumentedExamples) {
-    const long double infinity = std::numeric_limits<long double>::infinity();
+    // 0.025 = 1.6 * 2^-5 lies between two extended values; the nearest has
+    // the mantissa 0xCCCC...CCCD (the binary 1.1001 1001 ... rounded up).
+    const Extended nearestTo0025{0x3FF9, 0xCCCCCCCCCCCCCCCD};
     const HandWorkedParse cases[] = {
-        {"12.5", kPointAndComma, 12.5L},     {" 12 ", kPointAndComma, 12.0L},
-        {"+7", kPointAndComma, 7.0L},        {".5", kPointAndComma, 0.5L},
-        {"5.", kPointAndComma, 5.0L},        {".", kPointAndComma, 0.0L},
-        {"e5", kPointAndComma, 0.0L},        {"1E3", kPointAndComma, 1000.0L},
-        {"5e+", kPointAndComma, 5.0L},       {"INF", kPointAndComma, infinity},
-        {"inf", kPointAndComma, infinity},   {"Inf", kPointAndComma, infinity},
-        {"-inf", kPointAndComma, -infinity}, {"1e5000", kPointAndComma, infinity},
-        {"1e-5000", kPointAndComma, 0.0L},   {"1,5", kCommaAndComma, 1.5L},
-        {"  2,50 ", kCommaAndComma, 2.5L},   {"1,5", kCommaAndSpace, 1.5L},
-        {"0.25e-1", kPointAndComma, 0.025L}, {"-1.5e1", kPointAndComma, -15.0L},
+        {"12.5", kPointAndComma, NormalExtended(25, -1)},
+        {" 12 ", kPointAndComma, NormalExtended(12, 0)},
+        {"+7", kPointAndComma, NormalExtended(7, 0)},
+        {".5", kPointAndComma, NormalExtended(1, -1)},
+        {"5.", kPointAndComma, NormalExtended(5, 0)},
+        {".", kPointAndComma, kPositiveZero},
+        {"-.", kPointAndComma, kNegativeZero},
+        {"e5", kPointAndComma, kPositiveZero},
+        {"1E3", kPointAndComma, NormalExtended(1000, 0)},
+        {"5e+", kPointAndComma, NormalExtended(5, 0)},
+        {"INF", kPointAndComma, kPositiveInfinity},
+        {"inf", kPointAndComma, kPositiveInfinity},
+        {"Inf", kPointAndComma, kPositiveInfinity},
+        {"-inf", kPointAndComma, kNegativeInfinity},
+        {"1e5000", kPointAndComma, kPositiveInfinity},
+        {"1e-5000", kPointAndComma, kPositiveZero},
+        {"1,5", kCommaAndComma, NormalExtended(3, -1)},
+        {"  2,50 ", kCommaAndComma, NormalExtended(5, -1)},
+        {"1,5", kCommaAndSpace, NormalExtended(3, -1)},
+        {"0.25e-1", kPointAndComma, nearestTo0025},
+        {"-1.5e1", kPointAndComma, NormalExtended(15, 0, true)},
     };
     for (const HandWorkedParse& test : cases) {
         EXPECT_EQ(StrToFloat(test.Text, test.Settings), test.Expected) << test.Text;
     }
-    EXPECT_TRUE(std::signbit(StrToFloat("-.", kPointAndComma)));
-    EXPECT_TRUE(std::isnan(StrToFloat("nan", kPointAndComma)));
+    EXPECT_TRUE(IsNotANumber(StrToFloat("nan", kPointAndComma)));
 }
 
 TEST(StrToFloat, RejectsTheDocumentedInvalidTexts) {
@@ -114,7 +125,7 @@ TEST(StrToFloat, RejectsTheDocumentedInvalidTexts) {
 }
 
 TEST(StrToFloat, LimitsTheLengthAfterTrimming) {
-    EXPECT_EQ(StrToFloat(std::string(300, ' ') + "1", kPointAndComma), 1.0L);
+    EXPECT_EQ(StrToFloat(std::string(300, ' ') + "1", kPointAndComma), NormalExtended(1, 0));
     EXPECT_EQ(StrToFloat(std::string(255, '1').insert(0, 40, '\t'), kPointAndComma),
               StrToFloat(std::string(255, '1'), kPointAndComma));
     const std::string tooLong(256, '1');
@@ -176,7 +187,7 @@ TEST(FloatToStr, WritesTheDocumentedExamples) {
 TEST(FloatToStr, WritesNotANumberAsTheParseReadsIt) {
     const std::string text = FloatToStr(std::numeric_limits<double>::quiet_NaN(), kPointAndComma);
     EXPECT_EQ(text, "Nan");
-    EXPECT_TRUE(std::isnan(StrToFloat(text, kPointAndComma)));
+    EXPECT_TRUE(IsNotANumber(StrToFloat(text, kPointAndComma)));
 }
 
 // The big integers of the exact paths at the edges of a limb (32 bits), of
