@@ -188,6 +188,13 @@ function(kalkulacka_gtest)
   endif()
   kalkulacka_note_sources(${gtest_TARGET})
   set_property(TARGET ${gtest_TARGET} PROPERTY kalkulacka_gtest_cases ${names})
+  # qemu-user (Debian 12's) cannot run a death test: the child GoogleTest
+  # forks spins for ever before it runs a line of the test. The death tests
+  # are about how the process ends, which the native build tests; they are
+  # left out where the programs run under qemu-user.
+  if(CMAKE_CROSSCOMPILING AND NOT WIN32)
+    list(FILTER names EXCLUDE REGEX "DeathTest\\.")
+  endif()
   if(CMAKE_CROSSCOMPILING AND WIN32)
     kalkulacka_gtest_in_one_run(${gtest_TARGET} "${gtest_PREFIX}" "${names}" "${gtest_PROPERTIES}")
     return()
