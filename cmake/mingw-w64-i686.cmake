@@ -3,8 +3,7 @@
 set(CMAKE_SYSTEM_PROCESSOR i686)
 set(KALKULACKA_MINGW_PREFIX i686-w64-mingw32)
 # Doubles in SSE2 registers, as on 64-bit: without this the x87 would keep
-# intermediate doubles at extended precision and round them twice. Extended
-# (long double) arithmetic stays on the x87.
+# intermediate doubles at extended precision and round them twice.
 set(CMAKE_C_FLAGS_INIT "-msse2 -mfpmath=sse")
 set(CMAKE_CXX_FLAGS_INIT "-msse2 -mfpmath=sse")
 include(${CMAKE_CURRENT_LIST_DIR}/mingw-w64.cmake)
