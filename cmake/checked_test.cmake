@@ -116,10 +116,9 @@ function(kalkulacka_checked_test)
   endif()
   add_test(NAME ${test_NAME}
     COMMAND ${KALKULACKA_EXPECT_OUTPUT} ${test_PASS_LINE} ${relay} ${emulator} ${program} ${test_COMMAND})
-  # Programs run through the emulator share its Wine prefix, whose server
-  # some of them end to move its desktop to their own X server: they take
-  # turns.
-  if(emulator)
+  # Programs run through Wine share its prefix, whose server some of them
+  # end to move its desktop to their own X server: they take turns.
+  if(emulator AND WIN32)
     set_tests_properties(${test_NAME} PROPERTIES RESOURCE_LOCK kalkulacka_wine_prefix)
   endif()
   if((test_WINE OR emulator) AND KALKULACKA_WINDOWS_TESTS_IN_GUEST)
@@ -189,7 +188,14 @@ function(kalkulacka_gtest)
   endif()
   kalkulacka_note_sources(${gtest_TARGET})
   set_property(TARGET ${gtest_TARGET} PROPERTY kalkulacka_gtest_cases ${names})
-  if(CMAKE_CROSSCOMPILING)
+  # qemu-user (Debian 12's) cannot run a death test: the child GoogleTest
+  # forks spins for ever before it runs a line of the test. The death tests
+  # are about how the process ends, which the native build tests; they are
+  # left out where the programs run under qemu-user.
+  if(CMAKE_CROSSCOMPILING AND NOT WIN32)
+    list(FILTER names EXCLUDE REGEX "DeathTest\\.")
+  endif()
+  if(CMAKE_CROSSCOMPILING AND WIN32)
     kalkulacka_gtest_in_one_run(${gtest_TARGET} "${gtest_PREFIX}" "${names}" "${gtest_PROPERTIES}")
     return()
   endif()

@@ -35,6 +35,14 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # dependency reveals; the fonts stand in for the window's faces, which
 # Debian does not ship.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# A cross build's package is of the architecture it was built for, named as
+# Debian names it (arm64 for aarch64-linux-gnu), and its libraries are that
+# architecture's.
+if(CMAKE_CROSSCOMPILING)
+  execute_process(COMMAND dpkg-architecture -t ${CMAKE_LIBRARY_ARCHITECTURE} -qDEB_HOST_ARCH
+    OUTPUT_VARIABLE CPACK_DEBIAN_PACKAGE_ARCHITECTURE OUTPUT_STRIP_TRAILING_WHITESPACE
+    ERROR_QUIET COMMAND_ERROR_IS_FATAL ANY)
+endif()
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, fonts-urw-base35, fonts-dejavu-core")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "currency calculator from euros to four currencies")
 # CPack puts the summary on the Description line and this text beneath it.

@@ -7,11 +7,19 @@ add_executable(kalkulacka_locale_settings_probe locale_settings_probe.cpp)
 target_link_libraries(kalkulacka_locale_settings_probe PRIVATE kalkulacka_conversion)
 
 set(locale_directory ${CMAKE_CURRENT_BINARY_DIR}/locales)
+# Compiled locales are read in the byte order of the tested program's C
+# library, which a cross build may not share with this machine.
+set(localedef_byte_order)
+if(CMAKE_CXX_BYTE_ORDER STREQUAL "BIG_ENDIAN")
+  set(localedef_byte_order --big-endian)
+elseif(CMAKE_CXX_BYTE_ORDER STREQUAL "LITTLE_ENDIAN")
+  set(localedef_byte_order --little-endian)
+endif()
 # The window tests run in these locales too.
 set_property(GLOBAL PROPERTY kalkulacka_locale_directory ${locale_directory})
 kalkulacka_checked_test(NAME conversion.locales.generate PASS_LINE "${KALKULACKA_SCRIPT_PASS_LINE}"
   COMMAND sh -c "mkdir -p '${locale_directory}' && for name in sk_SK de_DE fr_FR en_US
-do [ -d '${locale_directory}'/$name.UTF-8 ] || '${KALKULACKA_LOCALEDEF}' -i $name -f UTF-8 \
+do [ -d '${locale_directory}'/$name.UTF-8 ] || '${KALKULACKA_LOCALEDEF}' ${localedef_byte_order} -i $name -f UTF-8 \
 '${locale_directory}'/$name.UTF-8 || exit 1
 done && echo PASS")
 set_tests_properties(conversion.locales.generate PROPERTIES FIXTURES_SETUP generated_locales)

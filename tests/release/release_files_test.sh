@@ -2,8 +2,10 @@
 # SPDX-License-Identifier: MIT
 # Checks the files ./scripts/release wrote: the sums verify; the zip holds the
 # program, the licence and a read-me, and its program is byte for byte the one
-# the installer installs; the Debian package is hardened (its program's ELF
-# headers, lintian) and, as root, installs, starts and is removed again.
+# the installer installs; the Debian packages are hardened (their programs'
+# ELF headers, lintian); the arm64 program shows the amd64 one's window
+# (arm64_program_test.sh); as root, the amd64 package installs, starts and is
+# removed again.
 # Usage: release_files_test.sh DIST
 set -euo pipefail
 # shellcheck source=../desktop/desktop_test_helpers.sh
@@ -19,11 +21,13 @@ debs=("$dist/${package}"_*_amd64.deb)
 deb=${debs[0]}
 [ -f "$deb" ] || fail "no ${package}_*_amd64.deb in $dist"
 version=$(dpkg-deb --field "$deb" Version)
+arm64_deb=$dist/${package}_${version}_arm64.deb
 setup=$dist/$package-$version-setup.exe
 zip=$dist/$package-$version-win32.zip
 
-# The sums name exactly the three files, and they hold.
-expected=$(printf '%s\n' "$(basename "$deb")" "$(basename "$setup")" "$(basename "$zip")" | sort)
+# The sums name exactly the four files, and they hold.
+expected=$(printf '%s\n' "$(basename "$deb")" "$(basename "$arm64_deb")" "$(basename "$setup")" \
+  "$(basename "$zip")" | sort)
 listed=$(awk '{ print $2 }' "$dist/SHA256SUMS" | sort)
 [ "$listed" = "$expected" ] || fail "SHA256SUMS lists: $listed"
 (cd "$dist" && sha256sum --check --strict SHA256SUMS) || fail "the sums do not verify"
@@ -42,18 +46,27 @@ installed=$(find "$scratch/setup" -iname kalkulacka.exe -print -quit)
 cmp "$scratch/zip/kalkulacka.exe" "$installed" || fail "the zip's kalkulacka.exe differs from the installer's"
 echo "ok: the zip's kalkulacka.exe is the installer's ($(stat -c %s "$installed") bytes)"
 
-# The package's program is hardened, and lintian finds no hardening missing.
-dpkg-deb -x "$deb" "$scratch/deb"
-"$here/tests/desktop/hardening_test.sh" "$scratch/deb/usr/bin/kalkulacka" || fail "the packaged program is not hardened"
-lintian --tag-display-limit 0 --display-info "$deb" >"$scratch/lintian.txt" 2>&1 || true
-cat "$scratch/lintian.txt"
-if grep -q 'hardening-' "$scratch/lintian.txt"; then
-  fail "lintian finds hardening missing"
-fi
-if grep -q '^E:' "$scratch/lintian.txt"; then
-  fail "lintian found errors"
-fi
-echo "ok: lintian finds no hardening missing"
+# Each package's program is hardened, and lintian finds no hardening missing.
+for architecture in amd64 arm64; do
+  architecture_deb=$dist/${package}_${version}_$architecture.deb
+  [ "$(dpkg-deb --field "$architecture_deb" Architecture)" = "$architecture" ] ||
+    fail "$(basename "$architecture_deb") is not of architecture $architecture"
+  dpkg-deb -x "$architecture_deb" "$scratch/deb-$architecture"
+  "$here/tests/desktop/hardening_test.sh" "$scratch/deb-$architecture/usr/bin/kalkulacka" ||
+    fail "the $architecture package's program is not hardened"
+  lintian --tag-display-limit 0 --display-info "$architecture_deb" >"$scratch/lintian.txt" 2>&1 || true
+  cat "$scratch/lintian.txt"
+  if grep -q 'hardening-' "$scratch/lintian.txt"; then
+    fail "lintian finds hardening missing in the $architecture package"
+  fi
+  if grep -q '^E:' "$scratch/lintian.txt"; then
+    fail "lintian found errors in the $architecture package"
+  fi
+  echo "ok: lintian finds no hardening missing in the $architecture package"
+done
+
+# The arm64 program under qemu-user shows the amd64 program's window.
+"$here/tests/release/arm64_program_test.sh" "$deb" "$arm64_deb" || fail "the arm64 program's window"
 
 # Installing and starting the package needs root and a system without it.
 if [ "$(id -u)" -ne 0 ]; then

@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: MIT
 # GoogleTest built from Debian's sources (/usr/src/googletest) for the cross
-# build, where the Linux libraries of libgtest-dev cannot be linked.
+# builds (Windows, and Linux on other processors), which cannot link the
+# libraries libgtest-dev has for this machine.
 # Provides GTest::gtest and GTest::gtest_main, and lets find_package(GTest)
 # find them.
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
