@@ -29,7 +29,7 @@ in_stage_roots() {
 leftovers() {
     local process found=1
     for process in $(in_stage_roots); do
-        echo "process $process: $(tr '\0' ' ' <"/proc/$process/cmdline" 2>/dev/null)"
+        echo "process $process: $(tr '\0' ' ' 2>/dev/null <"/proc/$process/cmdline")"
         found=0
     done
     if findmnt -rn -o TARGET | grep "^$roots"; then found=0; fi
