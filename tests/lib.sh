@@ -328,6 +328,18 @@ designed_box() {
     echo "$box"
 }
 
+# measured_controls TOOL: the Qt window's controls as the window code places
+# them on this X display, lines "NAME LEFT TOP WIDTH HEIGHT", from TOOL
+# (kalkulacka_control_boxes). In a sanitized build the D-Bus library that Qt
+# opens on X keeps an allocation to the end, which is not ours: the tool's
+# leak check is off.
+measured_controls() {
+    local boxes
+    boxes=$(QT_QPA_PLATFORM=xcb ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$1") ||
+        fail "the controls could not be measured: $boxes"
+    echo "$boxes"
+}
+
 # control_box BOXES NAME: prints "LEFT TOP WIDTH HEIGHT" of the control NAME
 # from BOXES, lines "NAME LEFT TOP WIDTH HEIGHT" in which a measuring tool
 # gave the controls as they stand in the window (the Qt window's

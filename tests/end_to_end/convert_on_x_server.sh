@@ -34,7 +34,7 @@ echo "window $window at $X,$Y size ${WIDTH}x$HEIGHT"
 
 # The controls as the window code places them on this display (their sizes
 # follow the fonts): where the clicks go.
-boxes=$(QT_QPA_PLATFORM=xcb "$control_boxes") || fail "the controls could not be measured: $boxes"
+boxes=$(measured_controls "$control_boxes")
 
 # Without a window manager nothing gives the window the focus: give it.
 xdotool windowfocus --sync "$window"

@@ -5,9 +5,10 @@
 # Prepocitaj, answers the report OK, clicks the entry, types over it and
 # presses again. The second report must be about what was typed after the
 # first. The reports are read from the debug log.
-# Usage: keyboard_after_report.sh KALKULACKA
+# Usage: keyboard_after_report.sh KALKULACKA CONTROL_BOXES
 set -euo pipefail
 kalkulacka=$1
+control_boxes=$2
 # shellcheck source=../desktop/desktop_test_helpers.sh
 source "$(dirname "$0")/../desktop/desktop_test_helpers.sh"
 declare scratch program_pid
@@ -27,10 +28,14 @@ reports_written() { [ "$(reported)" -ge "$1" ]; }
 report_closed() { ! shown_window kalkulacka >/dev/null; }
 focused() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
 
+# The controls as the window code places them on this display (their sizes
+# follow the fonts): where the clicks go.
+boxes=$(measured_controls "$control_boxes")
+
 # Keys go to the window under the pointer, which is the entry's.
-click_on_component "$X" "$Y" Edit1
+click_on_control "$X" "$Y" "$boxes" Edit1
 xdotool type --delay 50 abc
-click_on_component "$X" "$Y" Prepocitaj
+click_on_control "$X" "$Y" "$boxes" Prepocitaj
 wait_until --while-running "$program_pid" 20 "the first report is written" reports_written 1
 report=$(wait_for_window --while-running "$program_pid" 20 kalkulacka)
 # OK, the default button, once the report has the input focus (it takes
@@ -46,10 +51,10 @@ echo "ok   the first report, answered OK"
 wait_until --while-running "$program_pid" 20 "the calculator has the input focus after the report" \
   focused "$window"
 
-click_on_component "$X" "$Y" Edit1
+click_on_control "$X" "$Y" "$boxes" Edit1
 xdotool key ctrl+a
 xdotool type --delay 50 xyz
-click_on_component "$X" "$Y" Prepocitaj
+click_on_control "$X" "$Y" "$boxes" Prepocitaj
 wait_until --while-running "$program_pid" 20 "the second report is written" reports_written 2
 second=$(grep '^TApplication\.HandleException ' "$log" | sed -n 2p)
 [ "$second" = 'TApplication.HandleException "xyz" is an invalid float' ] ||
