@@ -24,10 +24,6 @@ set -Eeuo pipefail
 trap 'if [ "$BASH_SUBSHELL" = 0 ]; then echo "FAIL line $LINENO: $BASH_COMMAND" >&2; fi' ERR
 wrapper=$1 prefix=$2 setup=$3 version=$4 built_program=$5 probe=$6 work=$7
 drive_c=$prefix/drive_c
-program_files=$drive_c/Program\ Files
-folder=$program_files/Kalkulacka
-shortcut="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Kalkulacka.lnk"
-key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kalkulacka'
 # shellcheck source=../lib.sh
 source "$(dirname "$0")/../lib.sh"
 # shellcheck source=installer_test_lib.sh
@@ -48,19 +44,12 @@ clean() {
   rm -rf "$program_files/Calc" "$drive_c/Kalkulacka"
 }
 # state: the folders in C:\ and Program Files (but the private ones, which a
-# running installer has), Kalkulacka's files with their sizes and times, the
-# shortcut and the Add/Remove Programs entry.
+# running installer has), and install_state.
 state() {
   (cd "$drive_c" && find . "Program Files" -maxdepth 1 ! -name 'Kalkulacka-*.tmp' | sort)
-  (cd "$folder" 2>/dev/null && find . -type f -printf '%p %s %T@\n' | sort) || true
-  if [ -e "$shortcut" ]; then echo shortcut; fi
-  run_under_wine reg query "$key" 2>/dev/null | tr -d '\r' || true
+  install_state
 }
-unchanged() {
-  state >"$work/after.txt"
-  cmp -s "$work/before.txt" "$work/after.txt" ||
-    fail "$1 changed something: $(diff "$work/before.txt" "$work/after.txt" | tr '\n' ' ')"
-}
+state_name=something
 # install_older: a silent install, made to look older: its program and its
 # uninstaller each one byte longer, its entry of version 0.9.
 install_older() {
@@ -86,6 +75,18 @@ start_interactive_install() {
   setup_pid=$!
   background+=("$setup_pid")
   page=$(window_of "$setup_pid" "Kalkulacka Setup: Installation Folder")
+}
+# cancel_question WHAT WHILE: Install pressed on the folder page; while the
+# question the installer then asks is open (WHILE: asking, waiting) nothing
+# has changed, and Cancel ends the install with 2, nothing changed.
+cancel_question() {
+  press_in_window "$page" Return  # Install
+  box=$(window_of "$setup_pid" "Kalkulacka Setup" "$page")
+  unchanged "an install $1, $2"
+  press_in_window "$box" Escape  # Cancel
+  wait_for_end 180 "$setup_pid" code "the install $1, cancelled"
+  [ "$code" = 2 ] || fail "the install $1, cancelled, ended with exit code $code, expected 2"
+  unchanged "the install $1, cancelled,"
 }
 # hold KIND WHAT...: the probe holds a file or an object until release exists.
 hold() {
@@ -163,13 +164,7 @@ hold hold 'C:\Program Files\Kalkulacka\kalkulacka.exe'
 ends_with_2 "a silent install over a held kalkulacka.exe" "$setup" /S
 echo "ok   kalkulacka.exe held open: a silent install ends with 2, the older program, uninstaller and entry stay"
 start_interactive_install
-press_in_window "$page" Return  # Install
-box=$(window_of "$setup_pid" "Kalkulacka Setup" "$page")
-unchanged "an install over a held kalkulacka.exe, asking"
-press_in_window "$box" Escape  # Cancel
-wait_for_end 180 "$setup_pid" code "the install over a held kalkulacka.exe, cancelled"
-[ "$code" = 2 ] || fail "the install over a held kalkulacka.exe, cancelled, ended with exit code $code, expected 2"
-unchanged "the install over a held kalkulacka.exe, cancelled,"
+cancel_question "over a held kalkulacka.exe" asking
 start_interactive_install
 press_in_window "$page" Return  # Install
 box=$(window_of "$setup_pid" "Kalkulacka Setup" "$page")
@@ -193,13 +188,7 @@ release
 echo "ok   an object of another kind under the uninstall mutex's name: install and uninstall end with 2, nothing changed"
 start_interactive_install
 hold mutex 'Global\Kalkulacka.Uninstalling'
-press_in_window "$page" Return  # Install
-box=$(window_of "$setup_pid" "Kalkulacka Setup" "$page")
-unchanged "an install while an uninstall began, waiting"
-press_in_window "$box" Escape  # Cancel
-wait_for_end 180 "$setup_pid" code "the install while an uninstall began, cancelled"
-[ "$code" = 2 ] || fail "the install while an uninstall began, cancelled, ended with exit code $code, expected 2"
-unchanged "the install while an uninstall began, cancelled,"
+cancel_question "while an uninstall began" waiting
 release
 echo "ok   an uninstall begun while the install's page was open: the install waits; Cancel: exit code 2, nothing changed"
 echo PASS

@@ -3,8 +3,14 @@
 # shellcheck disable=SC2154 # the test's variables, set before it sources this
 # installer_test_lib.sh: what the installer's and the uninstaller's tests
 # share. Sourced after tests/lib.sh by a test that has set wrapper
-# (RUN_UNDER_WINE), prefix, program_files, folder, shortcut and key (the
-# Add/Remove Programs entry); ends_with_2 needs the test's own unchanged WHAT.
+# (RUN_UNDER_WINE), prefix and work; unchanged needs the test's own state,
+# and state_name, what state is of.
+
+program_files=$prefix/drive_c/Program\ Files
+folder=$program_files/Kalkulacka
+shortcut="$prefix/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Kalkulacka.lnk"
+uninstall_keys='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
+key="$uninstall_keys\\Kalkulacka"
 
 run_under_wine() { WINEDEBUG=-all "$wrapper" "$prefix" "$@"; }
 
@@ -44,6 +50,20 @@ remove_installs() {
   run_under_wine wineboot -r >/dev/null 2>&1 || true
   rm -rf "$folder" "$shortcut" "$program_files"/Kalkulacka-*.tmp
   run_under_wine reg delete "$key" /f >/dev/null 2>&1 || true
+}
+
+# install_state: what an install is: its files with their sizes and times,
+# the shortcut and the Add/Remove Programs entry.
+install_state() {
+  (cd "$folder" 2>/dev/null && find . -type f -printf '%p %s %T@\n' | sort) || true
+  if [ -e "$shortcut" ]; then echo shortcut; fi
+  run_under_wine reg query "$key" 2>/dev/null | tr -d '\r' || true
+}
+# unchanged WHAT: state is as it was in before.txt, or WHAT changed it.
+unchanged() {
+  state >"$work/after.txt"
+  cmp -s "$work/before.txt" "$work/after.txt" ||
+    fail "$1 changed $state_name: $(diff "$work/before.txt" "$work/after.txt" | tr '\n' ' ')"
 }
 
 # other_window TITLE NOT: a shown window TITLE other than NOT.

@@ -12,11 +12,6 @@
 set -Eeuo pipefail
 trap 'if [ "$BASH_SUBSHELL" = 0 ]; then echo "FAIL line $LINENO: $BASH_COMMAND" >&2; fi' ERR
 wrapper=$1 prefix=$2 old_setup=$3 old_version=$4 setup=$5 version=$6 built_program=$7 built_uninstaller=$8 work=$9
-program_files=$prefix/drive_c/Program\ Files
-folder=$program_files/Kalkulacka
-shortcut="$prefix/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Kalkulacka.lnk"
-uninstall_keys='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
-key="$uninstall_keys\\Kalkulacka"
 # shellcheck source=../lib.sh
 source "$(dirname "$0")/../lib.sh"
 # shellcheck source=installer_test_lib.sh

@@ -21,10 +21,6 @@ set -Eeuo pipefail
 # A command that fails where no check expects it says so.
 trap 'if [ "$BASH_SUBSHELL" = 0 ]; then echo "FAIL line $LINENO: $BASH_COMMAND" >&2; fi' ERR
 wrapper=$1 prefix=$2 setup=$3 mark=$4 probe=$5 work=$6
-program_files=$prefix/drive_c/Program\ Files
-folder=$program_files/Kalkulacka
-shortcut="$prefix/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Kalkulacka.lnk"
-key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kalkulacka'
 uninstaller='C:\Program Files\Kalkulacka\uninstall.exe'
 # (On standard error too: from inside $(...) standard output is lost.)
 # shellcheck source=../lib.sh
@@ -42,18 +38,8 @@ at_exit stop_background
 make_prefix "$setup"
 
 private_folders() { (cd "$program_files" && find . -maxdepth 1 -name 'Kalkulacka-*.tmp' | sort); }
-# state: what an install is: its files with their times, the shortcut and
-# the Add/Remove Programs entry.
-state() {
-  (cd "$folder" 2>/dev/null && find . -type f -printf '%p %s %T@\n' | sort) || true
-  if [ -e "$shortcut" ]; then echo shortcut; fi
-  run_under_wine reg query "$key" 2>/dev/null | tr -d '\r' || true
-}
-unchanged() {
-  state >"$work/after.txt"
-  cmp -s "$work/before.txt" "$work/after.txt" ||
-    fail "$1 changed the install: $(diff "$work/before.txt" "$work/after.txt" | tr '\n' ' ')"
-}
+state() { install_state; }
+state_name='the install'
 # fresh_install: a silent install with nothing left from before
 # (remove_installs).
 fresh_install() {
