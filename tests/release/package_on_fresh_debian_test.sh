@@ -41,24 +41,11 @@ window_seconds=60
 
 work=$KALKULACKA_FRESH_DEBIAN_WORK
 
-# in_root ROOT COMMAND...: runs COMMAND in ROOT with /proc, /dev, this
-# machine's X sockets and the kept downloads, in PID and mount namespaces of
-# its own. Killing the shell that runs it (a subshell, when it runs in the
-# background) kills COMMAND and all it started: unshare gets SIGKILL when its
-# parent ends, and its child then too.
-in_root() {
-    local root=$1
-    shift
-    # shellcheck disable=SC2016 # expanded by the inner shell
-    setpriv --pdeathsig KILL unshare --mount --pid --fork --kill-child sh -c '
-        root=$1
-        shift
-        mount -t proc proc "$root/proc" && mount --rbind /dev "$root/dev" &&
-        mkdir -p "$root/tmp/.X11-unix" && mount --bind /tmp/.X11-unix "$root/tmp/.X11-unix" &&
-        mount --bind "$root.archives" "$root/var/cache/apt/archives" &&
-        exec chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 \
-            DEBIAN_FRONTEND=noninteractive ${DISPLAY:+DISPLAY=$DISPLAY} "$@"' _ "$root" "$@"
-}
+# in_root ROOT COMMAND...: runs COMMAND in ROOT (enter_root.sh), in PID and
+# mount namespaces of its own. Killing the shell that runs it (a subshell,
+# when it runs in the background) kills COMMAND and all it started: unshare
+# gets SIGKILL when its parent ends, and its child then too.
+in_root() { setpriv --pdeathsig KILL unshare --mount --pid --fork --kill-child "$here/enter_root.sh" "$@"; }
 
 # install_and_start SUITE: the whole test on one release, with an X server of
 # its own; run as a process of its own (it ends with fail).

@@ -30,21 +30,9 @@ work=$(mktemp -d /var/tmp/kalkulacka-upgrade-debian.XXXXXX)
 at_exit "rm -rf --one-file-system '$work'"
 started=$SECONDS
 
-# in_root ROOT COMMAND...: runs COMMAND in ROOT with /proc, /dev, this
-# machine's X sockets and the kept downloads, in a mount namespace of its own.
-in_root() {
-  local root=$1
-  shift
-  # shellcheck disable=SC2016 # expanded by the inner shell
-  unshare --mount --fork --kill-child sh -c '
-    root=$1
-    shift
-    mount -t proc proc "$root/proc" && mount --rbind /dev "$root/dev" &&
-    mkdir -p "$root/tmp/.X11-unix" && mount --bind /tmp/.X11-unix "$root/tmp/.X11-unix" &&
-    mount --bind "$root.archives" "$root/var/cache/apt/archives" &&
-    exec chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 \
-      DEBIAN_FRONTEND=noninteractive ${DISPLAY:+DISPLAY=$DISPLAY} "$@"' _ "$root" "$@"
-}
+# in_root ROOT COMMAND...: runs COMMAND in ROOT (enter_root.sh), in a mount
+# namespace of its own.
+in_root() { unshare --mount --fork --kill-child "$here/enter_root.sh" "$@"; }
 
 bare=$(flock "$cache/$suite-bare.lock" "$here/../debian/debian_root.sh" "$suite" bare | tail -n 1) ||
   fail "no bare $suite root"

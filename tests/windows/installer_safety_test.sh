@@ -24,60 +24,32 @@ set -Eeuo pipefail
 trap 'if [ "$BASH_SUBSHELL" = 0 ]; then echo "FAIL line $LINENO: $BASH_COMMAND" >&2; fi' ERR
 wrapper=$1 prefix=$2 setup=$3 version=$4 built_program=$5 probe=$6 work=$7
 drive_c=$prefix/drive_c
-program_files=$drive_c/Program\ Files
-folder=$program_files/Kalkulacka
-shortcut="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Kalkulacka.lnk"
-key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kalkulacka'
 # shellcheck source=../lib.sh
 source "$(dirname "$0")/../lib.sh"
-run_under_wine() { WINEDEBUG=-all "$wrapper" "$prefix" "$@"; }
+# shellcheck source=installer_test_lib.sh
+source "$(dirname "$0")/installer_test_lib.sh"
 rm -rf "$work" && mkdir -p "$work"
 start_private_x_server x_server -screen 0 1024x768x24
 at_failure "save_screen '$work/failure.png'"
 at_exit "touch '$work/release'; stop_wine '$prefix'"
 stop_wine "$prefix"
-background=()
-stop_background() { local pid; for pid in "${background[@]}"; do kill "$pid" 2>/dev/null || true; done; }
 at_exit stop_background
 
-# The prefix is made for the installer's architecture.
-pe_offset=$(od -An -t u4 -j 60 -N 4 "$setup" | tr -d ' ')
-case $(od -An -t x2 -j $((pe_offset + 4)) -N 2 "$setup" | tr -d ' ') in
-  014c) WINEARCH=win32 "$wrapper" "$prefix" ;;
-  *) WINEARCH=win64 "$wrapper" "$prefix" ;;
-esac
+make_prefix "$setup"
 
-absent() { [ ! -e "$1" ]; }
 absent_window() { ! xdotool search --onlyvisible --name . 2>/dev/null | grep -qx "$1"; }
-copy_runs() {
-  local pid
-  for pid in $(pgrep -f 'Kalkulacka-[0-9]+\.tmp\\uninstall\.exe'); do
-    tr '\0' '\n' 2>/dev/null <"/proc/$pid/environ" | grep -qxF "WINEPREFIX=$prefix" && return 0
-  done
-  return 1
-}
-no_copy_runs() { ! copy_runs; }
-# clean: nothing installed, nothing left by an earlier case or run.
+# clean: remove_installs, and no folder the cases below install into.
 clean() {
-  wait_until 120 "no uninstaller's copy runs any more" no_copy_runs
-  run_under_wine wineboot -r >/dev/null 2>&1 || true
-  rm -rf "$folder" "$program_files/Calc" "$drive_c/Kalkulacka" "$shortcut" "$program_files"/Kalkulacka-*.tmp
-  run_under_wine reg delete "$key" /f >/dev/null 2>&1 || true
+  remove_installs
+  rm -rf "$program_files/Calc" "$drive_c/Kalkulacka"
 }
 # state: the folders in C:\ and Program Files (but the private ones, which a
-# running installer has), Kalkulacka's files with their sizes and times, the
-# shortcut and the Add/Remove Programs entry.
+# running installer has), and install_state.
 state() {
   (cd "$drive_c" && find . "Program Files" -maxdepth 1 ! -name 'Kalkulacka-*.tmp' | sort)
-  (cd "$folder" 2>/dev/null && find . -type f -printf '%p %s %T@\n' | sort) || true
-  if [ -e "$shortcut" ]; then echo shortcut; fi
-  run_under_wine reg query "$key" 2>/dev/null | tr -d '\r' || true
+  install_state
 }
-unchanged() {
-  state >"$work/after.txt"
-  cmp -s "$work/before.txt" "$work/after.txt" ||
-    fail "$1 changed something: $(diff "$work/before.txt" "$work/after.txt" | tr '\n' ' ')"
-}
+state_name=something
 # install_older: a silent install, made to look older: its program and its
 # uninstaller each one byte longer, its entry of version 0.9.
 install_older() {
@@ -95,20 +67,6 @@ install_raw() {
   code=0
   run_under_wine cmd /c "$(windows_path "$setup") $*" || code=$?
 }
-# other_window TITLE NOT: a shown window TITLE other than NOT.
-other_window() {
-  local id
-  for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
-    [ "$id" != "$2" ] && [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ] && { echo "$id"; return 0; }
-  done
-  return 1
-}
-# window_of PID TITLE [NOT]: the shown window TITLE (other than NOT), within
-# 240 s while PID runs.
-window_of() {
-  wait_until --while-running "$1" 240 "a window \"$2\" is shown" other_window "$2" "${3:-none}" >/dev/null
-  other_window "$2" "${3:-none}" || fail "the window \"$2\" went as soon as it showed"
-}
 # start_interactive_install: the installer without /S, at its folder page
 # (page, the window whose title then names the page), its process in
 # setup_pid. Its questions are windows "Kalkulacka Setup".
@@ -117,6 +75,18 @@ start_interactive_install() {
   setup_pid=$!
   background+=("$setup_pid")
   page=$(window_of "$setup_pid" "Kalkulacka Setup: Installation Folder")
+}
+# cancel_question WHAT WHILE: Install pressed on the folder page; while the
+# question the installer then asks is open (WHILE: asking, waiting) nothing
+# has changed, and Cancel ends the install with 2, nothing changed.
+cancel_question() {
+  press_in_window "$page" Return  # Install
+  box=$(window_of "$setup_pid" "Kalkulacka Setup" "$page")
+  unchanged "an install $1, $2"
+  press_in_window "$box" Escape  # Cancel
+  wait_for_end 180 "$setup_pid" code "the install $1, cancelled"
+  [ "$code" = 2 ] || fail "the install $1, cancelled, ended with exit code $code, expected 2"
+  unchanged "the install $1, cancelled,"
 }
 # hold KIND WHAT...: the probe holds a file or an object until release exists.
 hold() {
@@ -191,19 +161,10 @@ echo "ok   99 old leftovers swept, the recent one left alone, the install done"
 # --- kalkulacka.exe held open by another program
 install_older
 hold hold 'C:\Program Files\Kalkulacka\kalkulacka.exe'
-code=0
-run_under_wine "$setup" /S || code=$?
-[ "$code" = 2 ] || fail "a silent install over a held kalkulacka.exe ended with exit code $code, expected 2"
-unchanged "a silent install over a held kalkulacka.exe"
+ends_with_2 "a silent install over a held kalkulacka.exe" "$setup" /S
 echo "ok   kalkulacka.exe held open: a silent install ends with 2, the older program, uninstaller and entry stay"
 start_interactive_install
-press_in_window "$page" Return  # Install
-box=$(window_of "$setup_pid" "Kalkulacka Setup" "$page")
-unchanged "an install over a held kalkulacka.exe, asking"
-press_in_window "$box" Escape  # Cancel
-wait_for_end 180 "$setup_pid" code "the install over a held kalkulacka.exe, cancelled"
-[ "$code" = 2 ] || fail "the install over a held kalkulacka.exe, cancelled, ended with exit code $code, expected 2"
-unchanged "the install over a held kalkulacka.exe, cancelled,"
+cancel_question "over a held kalkulacka.exe" asking
 start_interactive_install
 press_in_window "$page" Return  # Install
 box=$(window_of "$setup_pid" "Kalkulacka Setup" "$page")
@@ -211,13 +172,7 @@ release
 press_in_window "$box" Return  # Retry
 program_written() { cmp -s "$built_program" "$folder/kalkulacka.exe"; }
 wait_until --while-running "$setup_pid" 240 "the install wrote kalkulacka.exe after Retry" program_written
-deadline=$((SECONDS + 180))
-until kalkulacka_ended "$setup_pid"; do
-  [ $SECONDS -lt $deadline ] || fail "the install after Retry did not close within 180 s"
-  press_in_window "$page" Return || true  # Close, once enabled
-  poll 1 kalkulacka_ended "$setup_pid" || true
-done
-wait_for_end 180 "$setup_pid" code "the install after Retry"
+close_page "$setup_pid" "the install after Retry"
 [ "$code" = 0 ] || fail "the install after Retry ended with exit code $code"
 [ "$(tail -c 1 "$folder/uninstall.exe")" != x ] || fail "the install after Retry left the older uninstall.exe"
 run_under_wine reg query "$key" /v DisplayVersion | tr -d '\r' | grep -q "REG_SZ *$version\$" ||
@@ -227,25 +182,13 @@ echo "ok   interactively it asks: Cancel ends with 2, nothing changed; Retry onc
 # --- The uninstall mutex
 install_older
 hold event 'Global\Kalkulacka.Uninstalling'
-code=0
-run_under_wine "$setup" /S || code=$?
-[ "$code" = 2 ] || fail "a silent install beside an event named as the uninstall mutex ended with exit code $code, expected 2"
-unchanged "a silent install beside an event named as the uninstall mutex"
-code=0
-run_under_wine "$folder/uninstall.exe" /S || code=$?
-[ "$code" = 2 ] || fail "a silent uninstall beside an event named as its mutex ended with exit code $code, expected 2"
-unchanged "a silent uninstall beside an event named as its mutex"
+ends_with_2 "a silent install beside an event named as the uninstall mutex" "$setup" /S
+ends_with_2 "a silent uninstall beside an event named as its mutex" "$folder/uninstall.exe" /S
 release
 echo "ok   an object of another kind under the uninstall mutex's name: install and uninstall end with 2, nothing changed"
 start_interactive_install
 hold mutex 'Global\Kalkulacka.Uninstalling'
-press_in_window "$page" Return  # Install
-box=$(window_of "$setup_pid" "Kalkulacka Setup" "$page")
-unchanged "an install while an uninstall began, waiting"
-press_in_window "$box" Escape  # Cancel
-wait_for_end 180 "$setup_pid" code "the install while an uninstall began, cancelled"
-[ "$code" = 2 ] || fail "the install while an uninstall began, cancelled, ended with exit code $code, expected 2"
-unchanged "the install while an uninstall began, cancelled,"
+cancel_question "while an uninstall began" waiting
 release
 echo "ok   an uninstall begun while the install's page was open: the install waits; Cancel: exit code 2, nothing changed"
 echo PASS

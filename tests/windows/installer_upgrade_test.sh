@@ -12,33 +12,16 @@
 set -Eeuo pipefail
 trap 'if [ "$BASH_SUBSHELL" = 0 ]; then echo "FAIL line $LINENO: $BASH_COMMAND" >&2; fi' ERR
 wrapper=$1 prefix=$2 old_setup=$3 old_version=$4 setup=$5 version=$6 built_program=$7 built_uninstaller=$8 work=$9
-program_files=$prefix/drive_c/Program\ Files
-folder=$program_files/Kalkulacka
-shortcut="$prefix/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Kalkulacka.lnk"
-uninstall_keys='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
-key="$uninstall_keys\\Kalkulacka"
 # shellcheck source=../lib.sh
 source "$(dirname "$0")/../lib.sh"
-run_under_wine() { WINEDEBUG=-all "$wrapper" "$prefix" "$@"; }
+# shellcheck source=installer_test_lib.sh
+source "$(dirname "$0")/installer_test_lib.sh"
 rm -rf "$work" && mkdir -p "$work"
 at_exit "stop_wine '$prefix'"
 stop_wine "$prefix"
 
-pe_offset=$(od -An -t u4 -j 60 -N 4 "$setup" | tr -d ' ')
-case $(od -An -t x2 -j $((pe_offset + 4)) -N 2 "$setup" | tr -d ' ') in
-  014c) WINEARCH=win32 "$wrapper" "$prefix" ;;
-  *) WINEARCH=win64 "$wrapper" "$prefix" ;;
-esac
+make_prefix "$setup"
 
-absent() { [ ! -e "$1" ]; }
-copy_runs() {
-  local pid
-  for pid in $(pgrep -f 'Kalkulacka-[0-9]+\.tmp\\uninstall\.exe'); do
-    tr '\0' '\n' 2>/dev/null <"/proc/$pid/environ" | grep -qxF "WINEPREFIX=$prefix" && return 0
-  done
-  return 1
-}
-no_copy_runs() { ! copy_runs; }
 # kalkulacka_left: whatever of Kalkulacka is in Program Files, the Start menu
 # or among the Add/Remove Programs entries.
 kalkulacka_left() {
@@ -52,10 +35,7 @@ value() {
 }
 
 # Nothing from an earlier run.
-wait_until 120 "no uninstaller's copy runs any more" no_copy_runs
-run_under_wine wineboot -r >/dev/null 2>&1 || true
-rm -rf "$folder" "$shortcut" "$program_files"/Kalkulacka-*.tmp
-run_under_wine reg delete "$key" /f >/dev/null 2>&1 || true
+remove_installs
 [ -z "$(kalkulacka_left)" ] || fail "the prefix still holds: $(kalkulacka_left | tr '\n' ' ')"
 
 # --- The old version

@@ -21,62 +21,29 @@ set -Eeuo pipefail
 # A command that fails where no check expects it says so.
 trap 'if [ "$BASH_SUBSHELL" = 0 ]; then echo "FAIL line $LINENO: $BASH_COMMAND" >&2; fi' ERR
 wrapper=$1 prefix=$2 setup=$3 mark=$4 probe=$5 work=$6
-program_files=$prefix/drive_c/Program\ Files
-folder=$program_files/Kalkulacka
-shortcut="$prefix/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Kalkulacka.lnk"
-key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kalkulacka'
 uninstaller='C:\Program Files\Kalkulacka\uninstall.exe'
 # (On standard error too: from inside $(...) standard output is lost.)
 # shellcheck source=../lib.sh
 source "$(dirname "$0")/../lib.sh"
-run_under_wine() { WINEDEBUG=-all "$wrapper" "$prefix" "$@"; }
+# shellcheck source=installer_test_lib.sh
+source "$(dirname "$0")/installer_test_lib.sh"
 # failed MESSAGE: fails, with a picture of the screen.
 failed() { save_screen "$work/failure.png"; fail "$@"; }
 rm -rf "$work" && mkdir -p "$work"
 start_private_x_server x_server -screen 0 1024x768x24
 at_exit "touch '$work/release'; stop_wine '$prefix'"
 stop_wine "$prefix"
-background=()
-stop_background() { local pid; for pid in "${background[@]}"; do kill "$pid" 2>/dev/null || true; done; }
 at_exit stop_background
 
-# The prefix is made for the installer's architecture.
-pe_offset=$(od -An -t u4 -j 60 -N 4 "$setup" | tr -d ' ')
-case $(od -An -t x2 -j $((pe_offset + 4)) -N 2 "$setup" | tr -d ' ') in
-  014c) WINEARCH=win32 "$wrapper" "$prefix" ;;
-  *) WINEARCH=win64 "$wrapper" "$prefix" ;;
-esac
+make_prefix "$setup"
 
-absent() { [ ! -e "$1" ]; }
-# The uninstaller's copy, running (its path is its process's command line).
-copy_runs() {
-  local pid
-  for pid in $(pgrep -f 'Kalkulacka-[0-9]+\.tmp\\uninstall\.exe'); do
-    tr '\0' '\n' 2>/dev/null <"/proc/$pid/environ" | grep -qxF "WINEPREFIX=$prefix" && return 0
-  done
-  return 1
-}
-no_copy_runs() { ! copy_runs; }
 private_folders() { (cd "$program_files" && find . -maxdepth 1 -name 'Kalkulacka-*.tmp' | sort); }
-# state: what an install is: its files with their times, the shortcut and
-# the Add/Remove Programs entry.
-state() {
-  (cd "$folder" 2>/dev/null && find . -type f -printf '%p %s %T@\n' | sort) || true
-  if [ -e "$shortcut" ]; then echo shortcut; fi
-  run_under_wine reg query "$key" 2>/dev/null | tr -d '\r' || true
-}
-unchanged() {
-  state >"$work/after.txt"
-  cmp -s "$work/before.txt" "$work/after.txt" ||
-    fail "$1 changed the install: $(diff "$work/before.txt" "$work/after.txt" | tr '\n' ' ')"
-}
-# fresh_install: a silent install with nothing left from before (a restart
-# of Windows, for what an earlier case left to it).
+state() { install_state; }
+state_name='the install'
+# fresh_install: a silent install with nothing left from before
+# (remove_installs).
 fresh_install() {
-  wait_until 120 "no uninstaller's copy runs any more" no_copy_runs
-  run_under_wine wineboot -r >/dev/null 2>&1 || true
-  rm -rf "$folder" "$shortcut" "$program_files"/Kalkulacka-*.tmp
-  run_under_wine reg delete "$key" /f >/dev/null 2>&1 || true
+  remove_installs
   run_under_wine "$setup" /S || fail "the silent install ended with exit code $?"
   [ -f "$folder/kalkulacka.exe" ] || fail "the install left no kalkulacka.exe"
   [ -f "$folder/uninstall.exe" ] || fail "the install left no uninstall.exe"
@@ -91,20 +58,6 @@ all_gone() {
   [ ! -e "$shortcut" ] || fail "$1 left the shortcut"
   ! run_under_wine reg query "$key" >/dev/null 2>&1 || fail "$1 left the Add/Remove Programs entry"
 }
-# other_window TITLE NOT: a shown window TITLE other than NOT.
-other_window() {
-  local id
-  for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
-    [ "$id" != "$2" ] && [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ] && { echo "$id"; return 0; }
-  done
-  return 1
-}
-# window_of PID TITLE [NOT]: the shown window TITLE (other than NOT), within
-# 240 s while PID runs.
-window_of() {
-  wait_until --while-running "$1" 240 "a window \"$2\" is shown" other_window "$2" "${3:-none}" >/dev/null
-  other_window "$2" "${3:-none}" || fail "the window \"$2\" went as soon as it showed"
-}
 # uninstall_interactively [ARGUMENTS]: starts the uninstaller from its
 # folder, confirms, and waits until the program is removed; the page in page.
 uninstall_interactively() {
@@ -114,20 +67,6 @@ uninstall_interactively() {
   page=$(window_of "$uninstall_pid" "Kalkulacka Uninstall")
   press_in_window "$page" Return || fail "could not press Uninstall"
   wait_until --while-running "$uninstall_pid" 240 "the uninstall removed kalkulacka.exe" absent "$folder/kalkulacka.exe"
-}
-# close_page: presses Close (enabled once the uninstall is done) until the
-# uninstaller ends; its exit code in code. A press while Close is still
-# disabled is lost: pressed again when the uninstaller has not ended a
-# second later. Its window may go between any two steps of a press (the
-# press then fails), and its process ends some time after its window.
-close_page() {
-  local deadline=$((SECONDS + 180))
-  until kalkulacka_ended "$uninstall_pid"; do
-    [ $SECONDS -lt $deadline ] || fail "the uninstaller did not close within 180 s"
-    press_in_window "$page" Return || true
-    poll 1 kalkulacka_ended "$uninstall_pid" || true
-  done
-  wait_for_end 180 "$uninstall_pid" code "the uninstaller"
 }
 
 # --- Planted folders and files
@@ -192,10 +131,7 @@ run_under_wine "$probe" hold 'C:\Program Files\Kalkulacka\kalkulacka.exe' "$(win
   >"$work/hold.txt" 2>&1 &
 background+=($!)
 wait_until 120 "the probe holds kalkulacka.exe" grep -qs held "$work/hold.txt"
-code=0
-run_under_wine "$uninstaller" /S || code=$?
-[ "$code" = 2 ] || fail "the silent uninstall with kalkulacka.exe held open ended with exit code $code, expected 2"
-unchanged "the silent uninstall with kalkulacka.exe held open"
+ends_with_2 "the silent uninstall with kalkulacka.exe held open" "$uninstaller" /S
 touch "$work/release"
 echo "ok   kalkulacka.exe held open: exit code 2, nothing changed"
 
@@ -204,7 +140,7 @@ fresh_install
 uninstall_interactively
 wait_until 120 "a copy of the uninstaller waits" copy_runs
 [ -e "$folder/uninstall.exe" ] || fail "uninstall.exe went while the uninstaller ran"
-close_page
+close_page "$uninstall_pid" "the uninstaller"
 [ "$code" = 0 ] || fail "the uninstall, closed late, ended with exit code $code"
 all_gone "the uninstall, closed late,"
 wait_until 120 "the uninstall, closed late, removed $folder" absent "$folder"
@@ -215,7 +151,7 @@ fresh_install
 uninstall_interactively /wait=1000
 wait_until 120 "a copy of the uninstaller runs" copy_runs
 wait_until 120 "the copy gave up after its 1 s" no_copy_runs
-close_page
+close_page "$uninstall_pid" "the uninstaller"
 [ "$code" = 0 ] || fail "the uninstall, closed after the copy's time limit, ended with exit code $code"
 all_gone "the uninstall, closed after the copy's time limit,"
 [ -e "$folder/uninstall.exe" ] || fail "uninstall.exe went while the uninstaller ran"
@@ -261,7 +197,7 @@ if poll 5 kalkulacka_ended "$setup_pid"; then
   fail "the install during the uninstall did not wait: it ended with exit code $code; private folders: $(private_folders | tr '\n' ' ')"
 fi
 [ ! -e "$folder/kalkulacka.exe" ] || fail "the install during the uninstall wrote kalkulacka.exe"
-close_page
+close_page "$uninstall_pid" "the uninstaller"
 [ "$code" = 0 ] || fail "the uninstall, an install waiting, ended with exit code $code"
 wait_for_end 120 "$setup_pid" code "the install that waited for the uninstall"
 [ "$code" = 0 ] || fail "the install that waited for the uninstall ended with exit code $code"
