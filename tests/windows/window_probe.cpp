@@ -44,9 +44,11 @@
 #include <vector>
 
 #include "component_layout.h"
+#include "form_builder.h"
 #include "form_description.h"
 #include "form_resource.h"
 #include "unit1_declaration.h"
+#include "geometry.h"
 #include "graphics.h"
 #include "wide_text.h"
 #include "window_text.h"
@@ -221,6 +223,24 @@ int Boxes(const std::string& program, const std::string& caption) {
     return status;
 }
 
+// The boxes of the calculator's controls as they stand in its window, where
+// a window captioned CAPTION is shown; none where it is not.
+std::vector<Box> ShownControlBoxes(const std::string& caption) {
+    std::vector<Box> boxes;
+    Search search{caption};
+    EnumWindows(FindExactCaption, reinterpret_cast<LPARAM>(&search));
+    if (search.Found == nullptr) return boxes;
+    std::vector<HWND> children;
+    EnumChildWindows(search.Found, CollectChild, reinterpret_cast<LPARAM>(&children));
+    for (HWND child : children) {
+        RECT place{};
+        GetWindowRect(child, &place);
+        MapWindowPoints(nullptr, search.Found, reinterpret_cast<POINT*>(&place), 2);
+        boxes.push_back(BoxOf(place));
+    }
+    return boxes;
+}
+
 int Paint(const std::string& program, const std::string& output,
           const std::vector<std::string>& captions) {
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);  // the picture decoder is a COM object
@@ -253,15 +273,39 @@ int Paint(const std::string& program, const std::string& output,
             for (const std::string& given : captions) {
                 if (given.starts_with(component.Name + "=")) caption = given.substr(component.Name.size() + 1);
             }
-            const std::wstring wide = Wide(caption);
             HFONT font = CreateDescribedFont(*component.Font);
-            const HGDIOBJ previousFont = SelectObject(memory, font);
-            SetTextColor(memory, ColourOf(component.Colour));
+            // A self-sizing label shows its caption as the window fits it
+            // among the controls as they stand: on one line where it fits,
+            // else broken, else smaller.
+            std::wstring shown = Wide(caption);
+            HFONT shownFont = font;
             RECT bounds{component.Bounds.Left, component.Bounds.Top, component.Bounds.Left + 1,
                         component.Bounds.Top + 1};
-            DrawTextW(memory, wide.c_str(), static_cast<int>(wide.size()), &bounds,
-                      DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
+            if (component.AutoSize && !caption.empty()) {
+                LOGFONTW designed{};
+                GetObjectW(font, sizeof designed, &designed);
+                const int designedSize = std::abs(designed.lfHeight);
+                const FittedCaption fitted = FitLabelCaption(
+                    component.Bounds, caption, designedSize, ShownControlBoxes(form.Caption),
+                    {width, height}, [&](std::string_view text, int pixelSize) {
+                        HFONT sized = pixelSize == designedSize ? font : CreateFontOfSize(font, pixelSize);
+                        const Extent extent = TextExtent(Wide(std::string(text)), sized);
+                        if (sized != font) DeleteObject(sized);
+                        return extent;
+                    });
+                if (fitted.PixelSize != designedSize) shownFont = CreateFontOfSize(font, fitted.PixelSize);
+                shown.clear();
+                for (std::size_t index = 0; index < fitted.Lines.size(); ++index)
+                    shown += (index > 0 ? L"\n" : L"") + Wide(fitted.Lines[index]);
+                bounds = {fitted.Bounds.Left, fitted.Bounds.Top, fitted.Bounds.Left + fitted.Bounds.Width,
+                          fitted.Bounds.Top + fitted.Bounds.Height};
+            }
+            const HGDIOBJ previousFont = SelectObject(memory, shownFont);
+            SetTextColor(memory, ColourOf(component.Colour));
+            DrawTextW(memory, shown.c_str(), static_cast<int>(shown.size()), &bounds,
+                      DT_NOPREFIX | DT_NOCLIP);
             SelectObject(memory, previousFont);
+            if (shownFont != font) DeleteObject(shownFont);
             DeleteObject(font);
         }
     }
