@@ -76,12 +76,13 @@ start_interactive_install() {
   background+=("$setup_pid")
   page=$(window_of "$setup_pid" "Kalkulacka Setup: Installation Folder")
 }
-# cancel_question WHAT WHILE: Install pressed on the folder page; while the
-# question the installer then asks is open (WHILE: asking, waiting) nothing
-# has changed, and Cancel ends the install with 2, nothing changed.
+# cancel_question WHAT WHILE [SECONDS]: Install pressed on the folder page;
+# the installer asks within SECONDS (240 unless given); while the question is
+# open (WHILE: asking, waiting) nothing has changed, and Cancel ends the
+# install with 2, nothing changed.
 cancel_question() {
   press_in_window "$page" Return  # Install
-  box=$(window_of "$setup_pid" "Kalkulacka Setup" "$page")
+  box=$(window_of "$setup_pid" "Kalkulacka Setup" "$page" "${3:-240}")
   unchanged "an install $1, $2"
   press_in_window "$box" Escape  # Cancel
   wait_for_end 180 "$setup_pid" code "the install $1, cancelled"
@@ -188,7 +189,9 @@ release
 echo "ok   an object of another kind under the uninstall mutex's name: install and uninstall end with 2, nothing changed"
 start_interactive_install
 hold mutex 'Global\Kalkulacka.Uninstalling'
-cancel_question "while an uninstall began" waiting
+# The installer asks only after it has looked for the uninstall's end 300
+# times, 100 ms apart: half a minute here, minutes in the emulated test guest.
+cancel_question "while an uninstall began" waiting 600
 release
 echo "ok   an uninstall begun while the install's page was open: the install waits; Cancel: exit code 2, nothing changed"
 echo PASS

@@ -74,10 +74,10 @@ other_window() {
   done
   return 1
 }
-# window_of PID TITLE [NOT]: the shown window TITLE (other than NOT), within
-# 240 s while PID runs.
+# window_of PID TITLE [NOT [SECONDS]]: the shown window TITLE (other than
+# NOT), within SECONDS (240 unless given) while PID runs.
 window_of() {
-  wait_until --while-running "$1" 240 "a window \"$2\" is shown" other_window "$2" "${3:-none}" >/dev/null
+  wait_until --while-running "$1" "${4:-240}" "a window \"$2\" is shown" other_window "$2" "${3:-none}" >/dev/null
   other_window "$2" "${3:-none}" || fail "the window \"$2\" went as soon as it showed"
 }
 
