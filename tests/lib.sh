@@ -340,6 +340,15 @@ measured_controls() {
     echo "$boxes"
 }
 
+# missing_hardening LINTIAN_OUTPUT: lintian's tags of hardening missing from
+# a package, one a line, but for its one guess: hardening-no-fortify-functions
+# means only that no call kept a run-time check, which is so when the
+# compiler proved every fortifiable call safe (the debug log's poll of one
+# descriptor, say); hardening_test.sh lists the calls.
+missing_hardening() {
+    grep 'hardening-' "$1" | grep -v 'hardening-no-fortify-functions' || true
+}
+
 # control_box BOXES NAME: prints "LEFT TOP WIDTH HEIGHT" of the control NAME
 # from BOXES, lines "NAME LEFT TOP WIDTH HEIGHT" in which a measuring tool
 # gave the controls as they stand in the window (the Qt window's

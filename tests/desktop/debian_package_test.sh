@@ -47,12 +47,7 @@ lintian --fail-on error --tag-display-limit 0 --display-info "$deb" >"$scratch/l
     { cat "$scratch/lintian.txt"; fail "lintian found errors"; }
 cat "$scratch/lintian.txt"
 # The hardening of Debian's own builds: lintian finds none of it missing.
-# Its one guess is left out: hardening-no-fortify-functions means only that
-# no call kept a run-time check, which is so when the compiler proved every
-# fortifiable call safe (the debug log's poll of one descriptor, say), so
-# _FORTIFY_SOURCE has nothing to check at run time (desktop.hardening lists
-# the calls).
-missing_hardening=$(grep 'hardening-' "$scratch/lintian.txt" | grep -v 'hardening-no-fortify-functions' || true)
+missing_hardening=$(missing_hardening "$scratch/lintian.txt")
 if [ -n "$missing_hardening" ]; then
     fail "lintian finds hardening missing: $missing_hardening"
 fi

@@ -56,9 +56,8 @@ for architecture in amd64 arm64; do
     fail "the $architecture package's program is not hardened"
   lintian --tag-display-limit 0 --display-info "$architecture_deb" >"$scratch/lintian.txt" 2>&1 || true
   cat "$scratch/lintian.txt"
-  if grep -q 'hardening-' "$scratch/lintian.txt"; then
-    fail "lintian finds hardening missing in the $architecture package"
-  fi
+  missing=$(missing_hardening "$scratch/lintian.txt")
+  [ -z "$missing" ] || fail "lintian finds hardening missing in the $architecture package: $missing"
   if grep -q '^E:' "$scratch/lintian.txt"; then
     fail "lintian found errors in the $architecture package"
   fi
